@@ -1,0 +1,49 @@
+#pragma once
+// The editor's document and shared memory: the one screen being edited and
+// the values the commands of the main window hand to one another. The
+// program holds exactly one of these (`the_module`, made in main); tests
+// make their own.
+
+#include "document/plane.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tilvern {
+
+// The tools, numbered as the tool buttons are.
+enum Tool : std::int16_t {
+    fill_tool = 0,
+    h_line_tool = 1,
+    v_line_tool = 2,
+    rectangle_tool = 3,
+    f_rectangle_tool = 4,
+    text_tool = 5,
+};
+
+struct EditorState {
+    // The screen: character codes and colour attributes, cell for cell.
+    Plane screen_chr;
+    Plane screen_clr;
+
+    // Viewport origin, always a copy of the two scroll bars (0..65, 0..16).
+    std::int16_t screen_x = 0;
+    std::int16_t screen_y = 0;
+
+    // The values the last Do command took from its boxes, each stored only
+    // once its box passed its range check.
+    std::uint8_t chr_val = 0;
+    std::uint8_t clr_val = 0;
+    std::uint8_t x1_val = 0;
+    std::uint8_t x2_val = 0;
+    std::uint8_t y1_val = 0;
+    std::uint8_t y2_val = 0;
+    std::string txt_val; // UTF-8, as typed into the text box
+
+    std::int16_t tool = fill_tool;
+
+    // True while the screen has changes that were not saved.
+    bool changed = false;
+};
+
+} // namespace tilvern

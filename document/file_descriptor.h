@@ -1,0 +1,47 @@
+#pragma once
+// Sole owner of one open POSIX file descriptor: it is closed exactly once,
+// either by close(), whose result a caller can check, or by the destructor.
+
+#include <unistd.h>
+#include <utility>
+
+namespace tilvern {
+
+class FileDescriptor {
+  public:
+    FileDescriptor() = default;
+    // Takes a descriptor as returned by open(); -1 means "none".
+    explicit FileDescriptor(int descriptor) noexcept : descriptor_(descriptor) {}
+
+    FileDescriptor(FileDescriptor&& other) noexcept
+        : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        if (this != &other) {
+            static_cast<void>(close());
+            descriptor_ = std::exchange(other.descriptor_, -1);
+        }
+        return *this;
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    ~FileDescriptor() { static_cast<void>(close()); }
+
+    bool is_open() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+
+    // Closes the descriptor and tells whether the system reported success.
+    // On Linux the descriptor is released even when close fails (EINTR
+    // included), so it is never closed a second time.
+    [[nodiscard]] bool close() noexcept {
+        if (!is_open()) {
+            return true;
+        }
+        return ::close(std::exchange(descriptor_, -1)) == 0;
+    }
+
+  private:
+    int descriptor_ = -1;
+};
+
+} // namespace tilvern

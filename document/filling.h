@@ -1,0 +1,15 @@
+#pragma once
+// The fill primitive: start-up lays the first screen with it, and the Fill
+// tool fills the screen with the user's character and colour.
+
+#include "document/editor_state.h"
+
+#include <cstdint>
+
+namespace tilvern {
+
+// Writes fill_chr and fill_clr into every cell of both planes and marks the
+// screen changed, even when every cell already held those values.
+void do_filling(EditorState& state, std::uint8_t fill_chr, std::uint8_t fill_clr);
+
+} // namespace tilvern

@@ -1,0 +1,80 @@
+#include "window/controls.h"
+
+#include "window/fonts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace tilvern {
+namespace {
+
+// Every control carries the dialog font from the start, so that a label
+// sizes itself to its caption in the font it is shown in.
+template <class Control> Control* named(Control* control, const char* name, QRect place) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setFont(dialog_font());
+    control->setGeometry(place);
+    return control;
+}
+
+} // namespace
+
+QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, QRect place,
+                         const QString& tool_tip) {
+    auto* button = named(new QPushButton(caption, parent), name, place);
+    button->setToolTip(tool_tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* make_box(QWidget* parent, const char* name, QRect place, int max_length) {
+    auto* box = named(new QLineEdit(parent), name, place);
+    if (max_length > 0) {
+        box->setMaxLength(max_length);
+    }
+    return box;
+}
+
+QLabel* make_label(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* label = named(new QLabel(parent), name, place);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* make_auto_label(QWidget* parent, const char* name, QPoint place) {
+    return make_label(parent, name, {}, QRect(place, QSize(0, 0)));
+}
+
+void set_auto_caption(QLabel* label, const QString& caption) {
+    if (label->text() == caption) {
+        return;
+    }
+    label->setText(caption);
+    label->adjustSize();
+}
+
+QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation orientation,
+                            QRect place, int maximum) {
+    auto* bar = named(new QScrollBar(orientation, parent), name, place);
+    bar->setRange(0, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setTracking(false);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+void centre_on_screen(QWidget* window) {
+    if (const QScreen* screen = window->screen()) {
+        QRect place = window->frameGeometry();
+        place.moveCenter(screen->availableGeometry().center());
+        window->move(place.topLeft());
+    }
+}
+
+} // namespace tilvern

@@ -1,0 +1,39 @@
+#pragma once
+// Makers of the window's controls at fixed places, named as the layout names
+// them (the name is the control's object name). Every place is in pixels
+// within the client area of the parent.
+
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+namespace tilvern {
+
+QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, QRect place,
+                         const QString& tool_tip = {});
+
+// A text box that starts empty and takes at most max_length characters
+// (0: no limit).
+QLineEdit* make_box(QWidget* parent, const char* name, QRect place, int max_length = 0);
+
+// A label of fixed size with a left-aligned caption.
+QLabel* make_label(QWidget* parent, const char* name, const QString& caption, QRect place);
+
+// A label that sizes itself to its caption; see set_auto_caption.
+QLabel* make_auto_label(QWidget* parent, const char* name, QPoint place);
+void set_auto_caption(QLabel* label, const QString& caption);
+
+// A scroll bar with the range 0..maximum that moves by 1 on an arrow or
+// track click and reports a dragged thumb only once it is released.
+QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation orientation,
+                            QRect place, int maximum);
+
+// Moves a window so that it stands in the middle of its screen.
+void centre_on_screen(QWidget* window);
+
+} // namespace tilvern

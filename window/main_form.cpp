@@ -1,0 +1,122 @@
+#include "window/main_form.h"
+
+#include "document/filling.h"
+#include "window/app_icon.h"
+#include "window/controls.h"
+#include "window/credits_form.h"
+#include "window/fonts.h"
+#include "window/picker_widgets.h"
+#include "window/setup_file.h"
+#include "window/tool_panel_widgets.h"
+#include "window/viewport.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace tilvern {
+namespace {
+
+constexpr QSize client_size(577, 377);
+
+const QString setup_file_failure = QStringLiteral("Couldn't get the setup file loaded!");
+const QString save_changes_question =
+    QStringLiteral("Save changes?\r\nSelect 'Yes' if you want to quit, or 'No' to go back and "
+                   "do saving or something.");
+
+constexpr Qt::WindowFlags main_form_flags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+} // namespace
+
+MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_folder,
+                   QWidget* parent)
+    : QWidget(parent, main_form_flags), file_box(make_box(this, "file_box", {8, 8, 401, 19})),
+      load_button(make_button(this, "load_button", QStringLiteral("Load screen"), {8, 32, 81, 25})),
+      save_button(make_button(this, "save_button", QStringLiteral("Save screen"), {96, 32, 81, 25})),
+      credits_button(
+          make_button(this, "credits_button", QStringLiteral("Credits"), {496, 8, 73, 25})),
+      tool_panel(new ToolPanelWidgets(this)), pickers(new PickerWidgets(this)),
+      viewport(new Viewport(this, state, messages)), state_(state), messages_(messages),
+      program_folder_(std::move(program_folder)) {
+    setObjectName(QStringLiteral("main_form"));
+    setWindowTitle(QStringLiteral("Tilvern"));
+    setWindowIcon(tilvern_icon());
+    setFont(dialog_font());
+    setFixedSize(client_size);
+    set_focus_order();
+
+    connect(credits_button, &QPushButton::clicked, this, &MainForm::show_credits);
+
+    start_up();
+    centre_on_screen(this);
+    file_box->setFocus();
+}
+
+void MainForm::draw_screen() { viewport->draw_screen(); }
+
+void MainForm::start_up() {
+    do_filling(state_, 111, 42);
+    draw_screen();
+    load_setup_file();
+    state_.changed = false;
+}
+
+void MainForm::load_setup_file() {
+    if (const auto line = read_setup_file(setup_file_path(program_folder_))) {
+        file_box->setText(*line);
+        return;
+    }
+    messages_.report_error(setup_file_failure);
+    file_box->setText(fallback_file_box_text(program_folder_));
+}
+
+void MainForm::set_focus_order() {
+    const ToolPanelWidgets& tools = *tool_panel;
+    const PickerWidgets& picks = *pickers;
+    const QWidget* const order[] = {
+        file_box,           load_button,         viewport->v_scroll,  viewport->h_scroll,
+        save_button,        tools.x1_box,        tools.y1_box,        tools.tool_button[0],
+        tools.tool_button[1], tools.tool_button[2], tools.x2_box,      tools.y2_box,
+        tools.chr_box,      tools.clr_box,       tools.do_button,     tools.txt_box,
+        picks.b_scroll,     picks.f_scroll,      picks.colour_box,    tools.tool_button[3],
+        tools.tool_button[4], tools.tool_button[5], picks.character_box, picks.dec_to_chr,
+        picks.chr_button,   picks.clr_button,    credits_button,      picks.dec_to_clr,
+    };
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+    }
+}
+
+void MainForm::show_credits() {
+    CreditsForm credits(this);
+    centre_on_screen(&credits);
+    credits.exec();
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    const bool quit =
+        !state_.changed || messages_.show(MessageIcon::question, save_changes_question,
+                                          MessageButtons::yes_no) == MessageAnswer::yes;
+    // The path is remembered on every close; a setup file that cannot be
+    // written does not hold the close up.
+    write_setup_file(setup_file_path(program_folder_), file_box->text());
+    if (quit) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainForm::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawLine(8, 64, 568, 64);    // line1
+    painter.drawLine(184, 104, 568, 104); // line2
+    painter.drawLine(184, 104, 184, 368); // line3
+}
+
+} // namespace tilvern

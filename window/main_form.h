@@ -1,0 +1,54 @@
+#pragma once
+// The main window: every command of the program is one of its controls. It
+// runs the start-up when it is made (before it is first shown) and the
+// shut-down when the user closes it, which may cancel the close.
+
+#include "document/editor_state.h"
+#include "window/message_seam.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace tilvern {
+
+class PickerWidgets;
+class ToolPanelWidgets;
+class Viewport;
+
+class MainForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    // program_folder is where the setup file lives.
+    MainForm(EditorState& state, MessageSeam& messages, QString program_folder,
+             QWidget* parent = nullptr);
+
+    QLineEdit* const file_box;
+    QPushButton* const load_button;
+    QPushButton* const save_button;
+    QPushButton* const credits_button;
+    ToolPanelWidgets* const tool_panel;
+    PickerWidgets* const pickers;
+    Viewport* const viewport;
+
+    void draw_screen();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void start_up();
+    void load_setup_file();
+    void set_focus_order();
+    void show_credits();
+
+    EditorState& state_;
+    MessageSeam& messages_;
+    const QString program_folder_;
+};
+
+} // namespace tilvern

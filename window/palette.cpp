@@ -1,0 +1,23 @@
+#include "window/palette.h"
+
+#include <array>
+#include <cassert>
+
+namespace tilvern {
+namespace {
+
+constexpr std::array<QRgb, colour_count> colours = {
+    qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),     qRgb(0, 128, 128),
+    qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0),   qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),     qRgb(0, 255, 255),
+    qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0),   qRgb(255, 255, 255),
+};
+
+} // namespace
+
+QRgb palette_rgb(int colour_number) {
+    assert(colour_number >= 0 && colour_number < colour_count);
+    return colours[static_cast<std::size_t>(colour_number)];
+}
+
+} // namespace tilvern

@@ -1,0 +1,32 @@
+#pragma once
+// The setup file "tilvstup.txt" beside the program: one line, the path last
+// shown in the file box, ended by CR LF. Paths are stored in the platform's
+// file-name encoding (UTF-8 here), so every path that can be opened comes
+// back intact; an ASCII path is stored byte for byte.
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tilvern {
+
+QString setup_file_path(const QString& program_folder);
+
+// The text the file box falls back to when there is no setup file: the
+// program's folder and the separator.
+QString fallback_file_box_text(const QString& program_folder);
+
+// The first line of a setup file's bytes: up to the first CR, or to the end
+// when there is none. Nothing for an empty file, which holds no line at all.
+std::optional<std::string> first_line(std::string_view bytes);
+
+// The first line of the setup file, or nothing when the file is missing, not
+// a regular file, unreadable or empty.
+std::optional<QString> read_setup_file(const QString& path);
+
+// Replaces the file's content with line and CR LF; false when that failed.
+bool write_setup_file(const QString& path, const QString& line);
+
+} // namespace tilvern
