@@ -132,6 +132,10 @@ struct SizeCase {
     std::size_t size;
 };
 
+void PrintTo(const SizeCase& test_case, std::ostream* out) {
+    *out << test_case.name;
+}
+
 class LoadBySize : public InTempFolder, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(LoadBySize, ReadsTheFirst3680BytesAndZeroesTheRest) {
@@ -218,6 +222,10 @@ std::string with_mode(const fs::path& folder, fs::perms mode) {
     const std::string name = make_plain_file(folder);
     fs::permissions(folder / name, mode);
     return name;
+}
+
+void PrintTo(const FailingPathCase& test_case, std::ostream* out) {
+    *out << test_case.name;
 }
 
 class FailingPath : public InTempFolder, public ::testing::WithParamInterface<FailingPathCase> {};
@@ -457,7 +465,9 @@ std::size_t open_descriptor_count() {
     return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
 }
 
-TEST_F(InTempFolder, NoDescriptorStaysOpenAfterAnyOutcome) {
+using ScreenFileDescriptors = InTempFolder;
+
+TEST_F(ScreenFileDescriptors, NoneStaysOpenAfterAnyOutcome) {
     write_file(folder() / "good.scr", pattern_bytes(3680));
     write_file(folder() / "unreadable.scr", pattern_bytes(3680));
     fs::permissions(folder() / "unreadable.scr", fs::perms::none);
