@@ -1,6 +1,7 @@
 #include "window/main_form.h"
 
 #include "document/filling.h"
+#include "document/screen_file.h"
 #include "window/app_icon.h"
 #include "window/controls.h"
 #include "window/credits_form.h"
@@ -11,6 +12,7 @@
 #include "window/viewport.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -29,6 +31,15 @@ const QString save_changes_question =
 constexpr Qt::WindowFlags main_form_flags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+void show_file_outcome(MessageSeam& messages, const FileOutcome& outcome) {
+    const QString text = QString::fromStdString(outcome.text);
+    if (outcome.kind == MessageKind::error) {
+        messages.report_error(text);
+    } else {
+        messages.inform(text);
+    }
+}
 
 } // namespace
 
@@ -49,6 +60,8 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_fo
     setFixedSize(client_size);
     set_focus_order();
 
+    connect(load_button, &QPushButton::clicked, this, &MainForm::load_screen_command);
+    connect(save_button, &QPushButton::clicked, this, &MainForm::save_screen_command);
     connect(credits_button, &QPushButton::clicked, this, &MainForm::show_credits);
 
     start_up();
@@ -95,6 +108,20 @@ void MainForm::show_credits() {
     CreditsForm credits(this);
     centre_on_screen(&credits);
     credits.exec();
+}
+
+void MainForm::load_screen_command() {
+    const LoadOutcome outcome = load_screen(state_, QFile::encodeName(file_box->text()).toStdString());
+    // The viewport shows the loaded screen only once the message is closed.
+    show_file_outcome(messages_, outcome);
+    if (outcome.succeeded) {
+        draw_screen();
+    }
+}
+
+void MainForm::save_screen_command() {
+    show_file_outcome(messages_,
+                      save_screen(state_, QFile::encodeName(file_box->text()).toStdString()));
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -45,6 +45,8 @@ class MainForm : public QWidget {
     void load_setup_file();
     void set_focus_order();
     void show_credits();
+    void load_screen_command();
+    void save_screen_command();
 
     EditorState& state_;
     MessageSeam& messages_;

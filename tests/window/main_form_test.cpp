@@ -1,0 +1,469 @@
+// The main window: its layout, start-up with and without a setup file, and
+// shut-down with the question about unsaved changes.
+
+#include "support/form_fixture.h"
+#include "window/tile_grid.h"
+#include "window/viewport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace tilvern;
+
+namespace {
+
+QWidget* control(MainForm& form, const QString& name) {
+    return form.findChild<QWidget*>(name);
+}
+
+// The widgets the Tab key visits from file_box, in order.
+QStringList focus_chain(MainForm& form) {
+    QStringList names;
+    QWidget* widget = form.file_box;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&form) &&
+            widget->isEnabled() && widget != &form) {
+            names.append(widget->objectName());
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != form.file_box);
+    return names;
+}
+
+} // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void window_is_fixed_and_titled() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Tilvern"));
+        QCOMPARE(form.size(), QSize(577, 377));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!form.windowIcon().isNull());
+    }
+
+    void controls_stand_at_their_places_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        const auto row = [](const char* name, int left, int top, int width, int height) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
+        };
+        row("file_box", 8, 8, 401, 19);
+        row("load_button", 8, 32, 81, 25);
+        row("save_button", 96, 32, 81, 25);
+        row("credits_button", 496, 8, 73, 25);
+        row("tool_button(0)", 8, 72, 73, 25);
+        row("tool_button(1)", 88, 72, 73, 25);
+        row("tool_button(2)", 168, 72, 73, 25);
+        row("tool_button(3)", 248, 72, 73, 25);
+        row("tool_button(4)", 328, 72, 73, 25);
+        row("tool_button(5)", 408, 72, 73, 25);
+        row("chr_label", 8, 128, 15, 13);
+        row("chr_box", 32, 128, 33, 19);
+        row("x1_label", 72, 128, 14, 13);
+        row("x1_box", 88, 128, 33, 19);
+        row("y1_label", 128, 128, 14, 13);
+        row("y1_box", 144, 128, 33, 19);
+        row("clr_label", 8, 152, 11, 13);
+        row("clr_box", 32, 152, 33, 19);
+        row("x2_label", 72, 152, 14, 13);
+        row("x2_box", 88, 152, 33, 19);
+        row("y2_label", 128, 152, 14, 13);
+        row("y2_box", 144, 152, 33, 19);
+        row("txt_label", 8, 176, 11, 13);
+        row("txt_box", 32, 176, 145, 19);
+        row("do_button", 24, 208, 137, 25);
+        row("preview", 8, 256, 41, 41);
+        row("shape1", 8, 256, 41, 41);
+        row("dec_to_chr", 56, 256, 33, 17);
+        row("character_box", 96, 256, 33, 19);
+        row("chr_button", 136, 256, 33, 17);
+        row("dec_to_clr", 56, 280, 33, 17);
+        row("colour_box", 96, 280, 33, 19);
+        row("clr_button", 136, 280, 33, 17);
+        row("b_scroll", 8, 312, 81, 17);
+        row("f_scroll", 8, 336, 81, 17);
+        row("v_scroll", 552, 128, 17, 225);
+        row("h_scroll", 192, 352, 361, 17);
+        // The tiles: 15 x 7 of 25 x 33 at a pitch of 24 x 32, from (192, 128).
+        row("place", 192, 128, 24 * 14 + 25, 32 * 6 + 33);
+    }
+    void controls_stand_at_their_places() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        QWidget* widget = control(form, name);
+        QVERIFY2(widget != nullptr, qPrintable(name));
+        QCOMPARE(widget->geometry(), place);
+    }
+
+    void auto_sized_labels_stand_at_their_places_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("tool_label") << "tool_label" << QPoint(8, 104);
+        QTest::newRow("coords_label") << "coords_label" << QPoint(192, 112);
+        QTest::newRow("b_label") << "b_label" << QPoint(96, 312);
+        QTest::newRow("f_label") << "f_label" << QPoint(96, 336);
+    }
+    void auto_sized_labels_stand_at_their_places() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, place);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        auto* label = form.findChild<QLabel*>(name);
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->pos(), place);
+        if (!label->text().isEmpty()) {
+            QCOMPARE(label->size(), label->sizeHint());
+        }
+    }
+
+    void the_last_tile_is_at_528_320() {
+        QCOMPARE(TileGrid::tile_rect(104).translated(192, 128), QRect(528, 320, 25, 33));
+    }
+
+    void captions_and_tool_tips_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tool_tip");
+        const auto row = [](const char* name, const char* caption, const char* tip) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption)
+                                << QString::fromLatin1(tip);
+        };
+        row("load_button", "Load screen", "");
+        row("save_button", "Save screen", "");
+        row("credits_button", "Credits", "");
+        row("tool_button(0)", "Fill", "Select filling tool.");
+        row("tool_button(1)", "H-line", "Select horizontal line tool.");
+        row("tool_button(2)", "V-line", "Select vertical line tool.");
+        row("tool_button(3)", "Rectangle", "Select rectangle tool.");
+        row("tool_button(4)", "F-rectangle", "Select filled rectangle tool.");
+        row("tool_button(5)", "Text", "Select text tool.");
+        row("do_button", "Do", "");
+        row("dec_to_chr", "<---", "Get character.");
+        row("chr_button", "chr", "Copy value to chr box.");
+        row("dec_to_clr", "<---", "Split colour value.");
+        row("clr_button", "clr", "Copy value to clr box.");
+        row("chr_label", "chr", "");
+        row("clr_label", "clr", "");
+        row("x1_label", "x 1", "");
+        row("x2_label", "x 2", "");
+        row("y1_label", "y 1", "");
+        row("y2_label", "y 2", "");
+        row("txt_label", "txt", "");
+    }
+    void captions_and_tool_tips() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, tool_tip);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        QWidget* widget = control(form, name);
+        QVERIFY(widget != nullptr);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QCOMPARE(button->text(), caption);
+        } else {
+            QCOMPARE(qobject_cast<QLabel*>(widget)->text(), caption);
+        }
+        QCOMPARE(widget->toolTip(), tool_tip);
+    }
+
+    void captions_fit_their_controls_data() { captions_and_tool_tips_data(); }
+    void captions_fit_their_controls() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        QWidget* widget = control(form, name);
+        const int room = qobject_cast<QPushButton*>(widget) ? widget->width() - 4 : widget->width();
+        QVERIFY2(widget->fontMetrics().horizontalAdvance(caption) <= room + 1,
+                 qPrintable(QStringLiteral("%1 is %2 wide")
+                                .arg(caption)
+                                .arg(widget->fontMetrics().horizontalAdvance(caption))));
+    }
+
+    void boxes_take_at_most_their_length_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("max_length");
+        QTest::newRow("chr_box") << "chr_box" << 3;
+        QTest::newRow("clr_box") << "clr_box" << 3;
+        QTest::newRow("x1_box") << "x1_box" << 2;
+        QTest::newRow("x2_box") << "x2_box" << 2;
+        QTest::newRow("y1_box") << "y1_box" << 2;
+        QTest::newRow("y2_box") << "y2_box" << 2;
+        QTest::newRow("txt_box") << "txt_box" << 80;
+        QTest::newRow("character_box") << "character_box" << 3;
+        QTest::newRow("colour_box") << "colour_box" << 3;
+    }
+    void boxes_take_at_most_their_length() {
+        QFETCH(QString, name);
+        QFETCH(int, max_length);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        auto* box = form.findChild<QLineEdit*>(name);
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->maxLength(), max_length);
+        box->clear();
+        QTest::keyClicks(box, QString(100, QLatin1Char('7')));
+        QCOMPARE(box->text().size(), max_length);
+    }
+
+    void file_box_takes_long_paths() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        const QString path = QString(300, QLatin1Char('p'));
+        form.file_box->setText(path);
+        QCOMPARE(form.file_box->text(), path);
+    }
+
+    void scroll_bars_have_their_ranges_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Qt::Orientation>("orientation");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("h_scroll") << "h_scroll" << Qt::Horizontal << 65;
+        QTest::newRow("v_scroll") << "v_scroll" << Qt::Vertical << 16;
+        QTest::newRow("b_scroll") << "b_scroll" << Qt::Horizontal << 15;
+        QTest::newRow("f_scroll") << "f_scroll" << Qt::Horizontal << 15;
+    }
+    void scroll_bars_have_their_ranges() {
+        QFETCH(QString, name);
+        QFETCH(Qt::Orientation, orientation);
+        QFETCH(int, maximum);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        auto* bar = form.findChild<QScrollBar*>(name);
+        QVERIFY(bar != nullptr);
+        QCOMPARE(bar->orientation(), orientation);
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), maximum);
+        QCOMPARE(bar->singleStep(), 1);
+        QCOMPARE(bar->pageStep(), 1);
+        QVERIFY(!bar->hasTracking());
+    }
+
+    void focus_runs_in_the_layout_order() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        const QStringList order = {
+            "file_box",       "load_button",    "v_scroll",       "h_scroll",
+            "save_button",    "x1_box",         "y1_box",         "tool_button(0)",
+            "tool_button(1)", "tool_button(2)", "x2_box",         "y2_box",
+            "chr_box",        "clr_box",        "do_button",      "txt_box",
+            "b_scroll",       "f_scroll",       "colour_box",     "tool_button(3)",
+            "tool_button(4)", "tool_button(5)", "character_box",  "dec_to_chr",
+            "chr_button",     "clr_button",     "credits_button", "dec_to_clr",
+        };
+        QStringList visible;
+        std::copy_if(order.begin(), order.end(), std::back_inserter(visible),
+                     [&form](const QString& name) { return control(form, name)->isVisibleTo(&form); });
+        QCOMPARE(focus_chain(form), visible);
+    }
+
+    void focus_starts_in_the_file_box() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), form.file_box);
+    }
+
+    void opens_centred_on_the_screen() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint centre = form.screen()->availableGeometry().center();
+        QVERIFY(qAbs(form.frameGeometry().center().x() - centre.x()) <= 2);
+        QVERIFY(qAbs(form.frameGeometry().center().y() - centre.y()) <= 2);
+    }
+
+    // Start-up
+
+    void start_up_lays_the_first_screen() {
+        FormFixture fixture;
+        fixture.start();
+        const EditorState& state = fixture.state;
+        QVERIFY(std::all_of(state.screen_chr.bytes().begin(), state.screen_chr.bytes().end(),
+                            [](std::uint8_t byte) { return byte == 111; }));
+        QVERIFY(std::all_of(state.screen_clr.bytes().begin(), state.screen_clr.bytes().end(),
+                            [](std::uint8_t byte) { return byte == 42; }));
+        QVERIFY(!state.changed);
+        QCOMPARE(state.tool, std::int16_t{0});
+        QCOMPARE(state.screen_x, std::int16_t{0});
+        QCOMPARE(state.screen_y, std::int16_t{0});
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    void start_up_shows_light_green_o_on_green() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        for (int tile = 0; tile < 105; ++tile) {
+            const TileLook& look = form.viewport->place->tile(tile);
+            QCOMPARE(look.background, qRgb(0, 128, 0));
+            QCOMPARE(look.foreground, qRgb(0, 255, 0));
+            QCOMPARE(look.character, U'o');
+        }
+        QCOMPARE(form.viewport->coords_label->text(), QStringLiteral("screen x = 0, screen y = 0"));
+    }
+
+    void setup_file_gives_the_file_box_its_first_line_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("file_box");
+        QTest::newRow("one line") << QByteArray("screens/end.bin\r\n") << "screens/end.bin";
+        QTest::newRow("only CR LF") << QByteArray("\r\n") << "";
+        QTest::newRow("several lines") << QByteArray("first\r\nsecond\r\n") << "first";
+        QTest::newRow("no line end") << QByteArray("no end") << "no end";
+        QTest::newRow("CR alone ends it") << QByteArray("a\rb") << "a";
+        QTest::newRow("blanks kept") << QByteArray("  spaced  \r\n") << "  spaced  ";
+        QTest::newRow("UTF-8 path") << QString::fromUtf8("/tmp/ñandú/€.bin\r\n").toUtf8()
+                                    << QString::fromUtf8("/tmp/ñandú/€.bin");
+    }
+    void setup_file_gives_the_file_box_its_first_line() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, file_box);
+        FormFixture fixture(bytes);
+        MainForm& form = fixture.start();
+        QCOMPARE(form.file_box->text(), file_box);
+        QVERIFY(fixture.messages.shown.isEmpty());
+        QVERIFY(!fixture.state.changed);
+    }
+
+    void unreadable_setup_file_is_reported_before_the_window_shows_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << false;
+        QTest::newRow("empty") << true;
+    }
+    void unreadable_setup_file_is_reported_before_the_window_shows() {
+        QFETCH(bool, exists);
+        FormFixture fixture(exists ? std::optional<QByteArray>(QByteArray()) : std::nullopt);
+        bool any_window_visible = false;
+        fixture.messages.on_show = [&](const RecordedMessage&) {
+            const auto windows = QApplication::topLevelWidgets();
+            any_window_visible = std::any_of(windows.begin(), windows.end(),
+                                             [](QWidget* w) { return w->isVisible(); });
+        };
+        MainForm& form = fixture.start();
+        QCOMPARE(fixture.messages.shown.size(), 1);
+        QCOMPARE(fixture.messages.shown.first(),
+                 (RecordedMessage{MessageIcon::error,
+                                  QStringLiteral("Couldn't get the setup file loaded!"),
+                                  MessageButtons::ok}));
+        QVERIFY(!any_window_visible);
+        QCOMPARE(form.file_box->text(), fixture.folder() + QStringLiteral("/"));
+        QVERIFY(!fixture.state.changed);
+    }
+
+    void setup_file_that_is_a_folder_is_reported() {
+        FormFixture fixture(std::nullopt);
+        QVERIFY(QDir(fixture.folder()).mkdir(QStringLiteral("tilvstup.txt")));
+        MainForm& form = fixture.start();
+        QCOMPARE(fixture.messages.texts(),
+                 QStringList{QStringLiteral("Couldn't get the setup file loaded!")});
+        QCOMPARE(form.file_box->text(), fixture.folder() + QStringLiteral("/"));
+    }
+
+    // Shut-down
+
+    void closing_unchanged_asks_nothing_and_remembers_the_path() {
+        FormFixture fixture(std::nullopt);
+        MainForm& form = fixture.start();
+        form.show();
+        fixture.messages.shown.clear();
+        QVERIFY(form.close());
+        QVERIFY(fixture.messages.shown.isEmpty());
+        QCOMPARE(fixture.setup_bytes(), (fixture.folder() + QStringLiteral("/\r\n")).toUtf8());
+    }
+
+    void next_start_reads_what_the_last_close_wrote() {
+        FormFixture fixture(std::nullopt);
+        const QString path = QStringLiteral(" screens/ünïcode €.bin ");
+        {
+            MainForm& form = fixture.start();
+            form.file_box->setText(path);
+            QVERIFY(form.close());
+        }
+        fixture.messages.shown.clear();
+        MainForm& again = fixture.start();
+        QVERIFY(fixture.messages.shown.isEmpty());
+        QCOMPARE(again.file_box->text(), path);
+    }
+
+    void an_ascii_path_is_stored_byte_for_byte() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        form.file_box->setText(QStringLiteral("C:/games/end 1.bin"));
+        QVERIFY(form.close());
+        QCOMPARE(fixture.setup_bytes(), QByteArray("C:/games/end 1.bin\r\n"));
+    }
+
+    void a_setup_file_of_several_lines_is_left_with_one() {
+        FormFixture fixture(QByteArray("first\r\nsecond\r\nthird"));
+        MainForm& form = fixture.start();
+        QVERIFY(form.close());
+        QCOMPARE(fixture.setup_bytes(), QByteArray("first\r\n"));
+    }
+
+    void closing_with_changes_asks_and_no_keeps_the_window() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        fixture.state.changed = true;
+        fixture.state.screen_chr(4, 4) = 7;
+        form.file_box->setText(QStringLiteral("later.bin"));
+
+        fixture.messages.answer_next(MessageAnswer::no);
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QCOMPARE(fixture.messages.shown.size(), 1);
+        const RecordedMessage& question = fixture.messages.shown.first();
+        QCOMPARE(question.icon, MessageIcon::question);
+        QCOMPARE(question.buttons, MessageButtons::yes_no);
+        QCOMPARE(question.text,
+                 QStringLiteral("Save changes?\r\nSelect 'Yes' if you want to quit, or 'No' to go "
+                                "back and do saving or something."));
+        QVERIFY(fixture.state.changed);
+        QCOMPARE(fixture.state.screen_chr(4, 4), 7);
+        QCOMPARE(fixture.setup_bytes(), QByteArray("later.bin\r\n"));
+
+        // It asks again on the next close, and Yes ends the program.
+        fixture.messages.answer_next(MessageAnswer::yes);
+        QVERIFY(form.close());
+        QCOMPARE(fixture.messages.shown.size(), 2);
+        QVERIFY(!form.isVisible());
+    }
+
+    void yes_remembers_the_path_too() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        fixture.state.changed = true;
+        form.file_box->setText(QStringLiteral("kept.bin"));
+        fixture.messages.answer_next(MessageAnswer::yes);
+        QVERIFY(form.close());
+        QCOMPARE(fixture.setup_bytes(), QByteArray("kept.bin\r\n"));
+    }
+
+    void a_setup_file_that_cannot_be_written_does_not_hold_the_close() {
+        FormFixture fixture(std::nullopt);
+        MainForm& form = fixture.start();
+        QVERIFY(QDir(fixture.folder()).mkdir(QStringLiteral("tilvstup.txt")));
+        QVERIFY(form.close());
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "main_form_test.moc"
