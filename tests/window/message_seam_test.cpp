@@ -1,0 +1,80 @@
+// The real message seam builds the box the program means: title, icon, text
+// and buttons.
+
+#include "window/message_seam.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace tilvern;
+
+class MessageSeamTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void builds_the_box_data() {
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::addColumn<MessageButtons>("buttons");
+        QTest::addColumn<QMessageBox::Icon>("box_icon");
+        QTest::addColumn<QMessageBox::StandardButtons>("box_buttons");
+        QTest::newRow("information") << MessageIcon::information << MessageButtons::ok
+                                     << QMessageBox::Information
+                                     << QMessageBox::StandardButtons(QMessageBox::Ok);
+        QTest::newRow("warning") << MessageIcon::warning << MessageButtons::ok
+                                 << QMessageBox::Warning
+                                 << QMessageBox::StandardButtons(QMessageBox::Ok);
+        QTest::newRow("error") << MessageIcon::error << MessageButtons::ok << QMessageBox::Critical
+                               << QMessageBox::StandardButtons(QMessageBox::Ok);
+        QTest::newRow("question") << MessageIcon::question << MessageButtons::yes_no
+                                  << QMessageBox::Question
+                                  << (QMessageBox::Yes | QMessageBox::No);
+    }
+    void builds_the_box() {
+        QFETCH(MessageIcon, icon);
+        QFETCH(MessageButtons, buttons);
+        QFETCH(QMessageBox::Icon, box_icon);
+        QFETCH(QMessageBox::StandardButtons, box_buttons);
+        const auto box = build_message_box(nullptr, icon, QStringLiteral("Stuff & more"), buttons);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Tilvern"));
+        QCOMPARE(box->icon(), box_icon);
+        QCOMPARE(box->text(), QStringLiteral("Stuff & more"));
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->standardButtons(), box_buttons);
+    }
+
+    void shows_line_breaks_as_lines() {
+        const auto box = build_message_box(nullptr, MessageIcon::information,
+                                           QStringLiteral("x = 1\r\ny = 2"), MessageButtons::ok);
+        QCOMPARE(box->text(), QStringLiteral("x = 1\ny = 2"));
+    }
+
+    void returns_the_button_pressed_data() {
+        QTest::addColumn<MessageButtons>("buttons");
+        QTest::addColumn<QMessageBox::StandardButton>("pressed");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("ok") << MessageButtons::ok << QMessageBox::Ok << MessageAnswer::ok;
+        QTest::newRow("yes") << MessageButtons::yes_no << QMessageBox::Yes << MessageAnswer::yes;
+        QTest::newRow("no") << MessageButtons::yes_no << QMessageBox::No << MessageAnswer::no;
+    }
+    void returns_the_button_pressed() {
+        QFETCH(MessageButtons, buttons);
+        QFETCH(QMessageBox::StandardButton, pressed);
+        QFETCH(MessageAnswer, answer);
+        QString seen_title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            seen_title = box->windowTitle();
+            box->button(pressed)->click();
+        });
+        QtMessageBoxes messages;
+        QCOMPARE(messages.show(MessageIcon::question, QStringLiteral("Sure?"), buttons), answer);
+        QCOMPARE(seen_title, QStringLiteral("Tilvern"));
+    }
+};
+
+QTEST_MAIN(MessageSeamTest)
+#include "message_seam_test.moc"

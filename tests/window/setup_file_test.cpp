@@ -1,0 +1,121 @@
+// The setup file on disk: its first line, what counts as no setup file, and
+// the bytes a write leaves.
+
+#include "window/setup_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace tilvern;
+
+namespace {
+
+QByteArray read_all(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class SetupFileTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void lives_beside_the_program() {
+        QCOMPARE(setup_file_path(QStringLiteral("/opt/tilvern")),
+                 QStringLiteral("/opt/tilvern/tilvstup.txt"));
+        QCOMPARE(fallback_file_box_text(QStringLiteral("/opt/tilvern")),
+                 QStringLiteral("/opt/tilvern/"));
+    }
+
+    void first_line_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("has_line");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("empty file: no line") << QByteArray() << false << QByteArray();
+        QTest::newRow("CR LF only") << QByteArray("\r\n") << true << QByteArray();
+        QTest::newRow("line and CR LF") << QByteArray("path\r\n") << true << QByteArray("path");
+        QTest::newRow("no CR") << QByteArray("path") << true << QByteArray("path");
+        QTest::newRow("LF alone is part of it") << QByteArray("a\nb") << true << QByteArray("a\nb");
+        QTest::newRow("second line ignored") << QByteArray("a\r\nb\r\n") << true << QByteArray("a");
+        QTest::newRow("NUL kept") << QByteArray("a\0b\r", 4) << true << QByteArray("a\0b", 3);
+    }
+    void first_line() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, has_line);
+        QFETCH(QByteArray, line);
+        const auto result = tilvern::first_line(std::string_view(bytes.constData(), bytes.size()));
+        QCOMPARE(result.has_value(), has_line);
+        if (has_line) {
+            QCOMPARE(QByteArray::fromStdString(*result), line);
+        }
+    }
+
+    void write_replaces_the_content_with_one_line() {
+        QTemporaryDir folder;
+        const QString path = setup_file_path(folder.path());
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("a much longer old first line\r\nand a second\r\n");
+        old.close();
+        QVERIFY(write_setup_file(path, QStringLiteral("short")));
+        QCOMPARE(read_all(path), QByteArray("short\r\n"));
+    }
+
+    void write_stores_utf8_and_read_gives_it_back() {
+        QTemporaryDir folder;
+        const QString path = setup_file_path(folder.path());
+        const QString line = QString::fromUtf8("/home/jörg/Спасибо/画面.bin");
+        QVERIFY(write_setup_file(path, line));
+        QCOMPARE(read_all(path), line.toUtf8() + "\r\n");
+        QCOMPARE(read_setup_file(path), std::optional<QString>(line));
+    }
+
+    void nothing_to_read_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "fifo";
+    }
+    void nothing_to_read() {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString path = setup_file_path(folder.path());
+        if (kind == QLatin1String("empty")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("tilvstup.txt")));
+        } else if (kind == QLatin1String("fifo")) {
+            // A pipe nobody writes to would stall a reader for ever.
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        QCOMPARE(read_setup_file(path), std::nullopt);
+    }
+
+    void a_long_file_is_read_only_up_to_its_first_cr() {
+        QTemporaryDir folder;
+        const QString path = setup_file_path(folder.path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("first\r");
+        file.write(QByteArray(1 << 20, 'x'));
+        file.close();
+        QCOMPARE(read_setup_file(path), std::optional<QString>(QStringLiteral("first")));
+    }
+
+    void write_to_a_folder_fails() {
+        QTemporaryDir folder;
+        const QString path = setup_file_path(folder.path());
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("tilvstup.txt")));
+        QVERIFY(!write_setup_file(path, QStringLiteral("x")));
+    }
+};
+
+QTEST_MAIN(SetupFileTest)
+#include "setup_file_test.moc"

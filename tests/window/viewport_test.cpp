@@ -1,0 +1,230 @@
+// The viewport: the palette, what the tiles show, the two scroll bars and
+// the cell report.
+
+#include "support/form_fixture.h"
+#include "window/palette.h"
+#include "window/tile_grid.h"
+#include "window/viewport.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tilvern;
+
+namespace {
+
+QString report(int x, int y, int chr, int clr) {
+    return QStringLiteral("x = %1\r\ny = %2\r\nchr = %3\r\nclr = %4").arg(x).arg(y).arg(chr).arg(clr);
+}
+
+QPoint tile_point(int tile) { return TileGrid::tile_rect(tile).center(); }
+
+} // namespace
+
+class ViewportTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void palette_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QColor>("colour");
+        const int levels[16][3] = {{0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
+                                   {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
+                                   {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+                                   {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+        const char* names[16] = {"black",      "blue",        "green",     "cyan",
+                                 "red",        "magenta",     "yellow",    "white",
+                                 "grey",       "light blue",  "light green", "light cyan",
+                                 "light red",  "light magenta", "light yellow", "bright white"};
+        for (int number = 0; number < 16; ++number) {
+            QTest::newRow(names[number])
+                << number << QColor(levels[number][0], levels[number][1], levels[number][2]);
+        }
+    }
+    void palette() {
+        QFETCH(int, number);
+        QFETCH(QColor, colour);
+        QCOMPARE(palette_colour(number), colour);
+    }
+
+    void attributes_give_background_and_text_colours_data() {
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("foreground");
+        QTest::newRow("31: bright white on blue") << 31 << QColor(0, 0, 128) << QColor(255, 255, 255);
+        QTest::newRow("240: black on bright white, no blink")
+            << 240 << QColor(255, 255, 255) << QColor(0, 0, 0);
+        QTest::newRow("0: black on black") << 0 << QColor(0, 0, 0) << QColor(0, 0, 0);
+        QTest::newRow("42: light green on green") << 42 << QColor(0, 128, 0) << QColor(0, 255, 0);
+        QTest::newRow("110: light yellow on yellow")
+            << 110 << QColor(128, 128, 0) << QColor(255, 255, 0);
+    }
+    void attributes_give_background_and_text_colours() {
+        QFETCH(int, attribute);
+        QFETCH(QColor, background);
+        QFETCH(QColor, foreground);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        fixture.state.screen_clr(1, 0) = static_cast<std::uint8_t>(attribute);
+        form.draw_screen();
+        const TileLook& look = form.viewport->place->tile(1);
+        QCOMPARE(QColor(look.background), background);
+        QCOMPARE(QColor(look.foreground), foreground);
+
+        // And that is what is painted: the tile's corner shows its background.
+        const QImage image = form.viewport->place->grab().toImage();
+        QCOMPARE(image.pixelColor(TileGrid::tile_rect(1).topLeft() + QPoint(2, 2)), background);
+    }
+
+    void tiles_show_characters_literally() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        fixture.state.screen_chr(0, 0) = 38;
+        fixture.state.screen_chr(1, 0) = 0x80;
+        fixture.state.screen_chr(2, 0) = 0xE9;
+        form.draw_screen();
+        QCOMPARE(form.viewport->place->tile(0).character, U'&');
+        QCOMPARE(form.viewport->place->tile(1).character, U'\u20AC');
+        QCOMPARE(form.viewport->place->tile(2).character, U'\u00E9');
+    }
+
+    void scroll_bars_move_the_window_over_the_screen() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        for (int y = 0; y < 23; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                fixture.state.screen_chr(x, y) = static_cast<std::uint8_t>(x + 100);
+                fixture.state.screen_clr(x, y) = static_cast<std::uint8_t>(y);
+            }
+        }
+        form.viewport->h_scroll->setValue(65);
+        form.viewport->v_scroll->setValue(16);
+        QCOMPARE(fixture.state.screen_x, std::int16_t{65});
+        QCOMPARE(fixture.state.screen_y, std::int16_t{16});
+        QCOMPARE(form.viewport->coords_label->text(),
+                 QStringLiteral("screen x = 65, screen y = 16"));
+        for (int tile = 0; tile < 105; ++tile) {
+            const int x = 65 + tile % 15;
+            const int y = 16 + tile / 15;
+            QCOMPARE(form.viewport->place->tile(tile).character, char32_t(x + 100));
+            QCOMPARE(QColor(form.viewport->place->tile(tile).foreground),
+                     palette_colour(y % 16));
+        }
+        QTest::mouseClick(form.viewport->place, Qt::LeftButton, {}, tile_point(104));
+        QCOMPARE(fixture.messages.texts(), QStringList{report(79, 22, 179, 22)});
+    }
+
+    void an_arrow_click_redraws_at_once() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QScrollBar* bar = form.viewport->v_scroll;
+        // The lower arrow sits at the bar's bottom end.
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 4));
+        QCOMPARE(bar->value(), 1);
+        QCOMPARE(fixture.state.screen_y, std::int16_t{1});
+        QCOMPARE(form.viewport->coords_label->text(), QStringLiteral("screen x = 0, screen y = 1"));
+    }
+
+    void a_dragged_thumb_redraws_once_on_release() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        QScrollBar* bar = form.viewport->h_scroll;
+        QSignalSpy changes(bar, &QScrollBar::valueChanged);
+        bar->setSliderDown(true);
+        for (int position = 1; position <= 20; ++position) {
+            bar->setSliderPosition(position);
+        }
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(fixture.state.screen_x, std::int16_t{0});
+        QCOMPARE(form.viewport->coords_label->text(), QStringLiteral("screen x = 0, screen y = 0"));
+        bar->setSliderDown(false);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(fixture.state.screen_x, std::int16_t{20});
+        QCOMPARE(form.viewport->coords_label->text(),
+                 QStringLiteral("screen x = 20, screen y = 0"));
+    }
+
+    void a_tile_click_reports_its_cell_data() {
+        QTest::addColumn<int>("origin_x");
+        QTest::addColumn<int>("origin_y");
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("tile 0 at the start") << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("tile 16 at (10, 2)") << 10 << 2 << 16 << 11 << 3;
+        QTest::newRow("tile 14, top right") << 0 << 0 << 14 << 14 << 0;
+        QTest::newRow("tile 90, bottom left") << 0 << 0 << 90 << 0 << 6;
+    }
+    void a_tile_click_reports_its_cell() {
+        QFETCH(int, origin_x);
+        QFETCH(int, origin_y);
+        QFETCH(int, tile);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        form.viewport->h_scroll->setValue(origin_x);
+        form.viewport->v_scroll->setValue(origin_y);
+        QTest::mouseClick(form.viewport->place, Qt::LeftButton, {}, tile_point(tile));
+        QCOMPARE(fixture.messages.shown,
+                 (QList<RecordedMessage>{
+                     {MessageIcon::information, report(x, y, 111, 42), MessageButtons::ok}}));
+    }
+
+    void the_report_keeps_the_blank_before_zero() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        fixture.state.screen_chr(0, 0) = 0;
+        fixture.state.screen_clr(0, 0) = 0;
+        QTest::mouseClick(form.viewport->place, Qt::LeftButton, {}, tile_point(0));
+        QCOMPARE(fixture.messages.texts(),
+                 QStringList{QStringLiteral("x = 0\r\ny = 0\r\nchr = 0\r\nclr = 0")});
+    }
+
+    void a_tile_click_changes_nothing() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        fixture.state.screen_chr(7, 3) = 200; // in memory, not yet drawn
+        const EditorState before = fixture.state;
+        QTest::mouseClick(form.viewport->place, Qt::LeftButton, {}, tile_point(52));
+        QVERIFY(fixture.state.screen_chr == before.screen_chr);
+        QVERIFY(fixture.state.screen_clr == before.screen_clr);
+        QCOMPARE(fixture.state.changed, before.changed);
+        // There was no redraw: the tile still shows the old character.
+        QCOMPARE(form.viewport->place->tile(52).character, U'o');
+        QCOMPARE(fixture.messages.texts(), QStringList{report(7, 3, 200, 42)});
+    }
+
+    void points_belong_to_the_tile_on_top_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("tile");
+        QTest::newRow("top left") << QPoint(0, 0) << 0;
+        QTest::newRow("last column of tile 0 is tile 1's first") << QPoint(24, 0) << 1;
+        QTest::newRow("just before") << QPoint(23, 31) << 0;
+        QTest::newRow("last row of row 0 is row 1's first") << QPoint(0, 32) << 15;
+        QTest::newRow("bottom right corner") << QPoint(360, 224) << 104;
+        QTest::newRow("right of the grid") << QPoint(361, 0) << -1;
+        QTest::newRow("below the grid") << QPoint(0, 225) << -1;
+        QTest::newRow("left of the grid") << QPoint(-1, 5) << -1;
+    }
+    void points_belong_to_the_tile_on_top() {
+        QFETCH(QPoint, point);
+        QFETCH(int, tile);
+        QCOMPARE(TileGrid::tile_at(point), tile);
+    }
+
+    void a_press_and_release_on_different_tiles_is_no_click() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        QTest::mousePress(form.viewport->place, Qt::LeftButton, {}, tile_point(0));
+        QTest::mouseRelease(form.viewport->place, Qt::LeftButton, {}, tile_point(5));
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(ViewportTest)
+#include "viewport_test.moc"
