@@ -1,0 +1,82 @@
+#include "tools/do_command.h"
+
+#include "document/filling.h"
+#include "tools/drawing_operations.h"
+#include "tools/number_reading.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tilvern {
+namespace {
+
+constexpr int byte_value_count = 256;
+
+// A number box: where its text comes from, the numbers it accepts (0 up to
+// below limit), where its value goes and what it says when it refuses.
+struct NumberBox {
+    std::string ToolBoxTexts::*text;
+    int limit;
+    std::uint8_t EditorState::*value;
+    const char* warning;
+};
+
+// In the order Do checks them. The x 1 warning ends in a blank.
+constexpr std::array<NumberBox, 6> number_boxes{{
+    {&ToolBoxTexts::chr, byte_value_count, &EditorState::chr_val, "Wrong chr value!"},
+    {&ToolBoxTexts::clr, byte_value_count, &EditorState::clr_val, "Wrong clr value!"},
+    {&ToolBoxTexts::x1, screen_width, &EditorState::x1_val, "Wrong x 1 value! "},
+    {&ToolBoxTexts::x2, screen_width, &EditorState::x2_val, "Wrong x 2 value!"},
+    {&ToolBoxTexts::y1, screen_height, &EditorState::y1_val, "Wrong y 1 value!"},
+    {&ToolBoxTexts::y2, screen_height, &EditorState::y2_val, "Wrong y 2 value!"},
+}};
+
+// Stores each box's value as soon as the box passes, so a refusal keeps the
+// values of the boxes before it and leaves the others as they were. Gives
+// the warning of the first box refused.
+std::optional<std::string> take_box_values(EditorState& state, const ToolBoxTexts& texts) {
+    for (const NumberBox& box : number_boxes) {
+        const std::optional<int> value = read_box_value(texts.*box.text, box.limit);
+        if (!value) {
+            return std::string(box.warning);
+        }
+        state.*box.value = static_cast<std::uint8_t>(*value);
+    }
+    return std::nullopt;
+}
+
+OperationOutcome call_tool_operation(EditorState& state) {
+    switch (state.tool) {
+    case fill_tool:
+        do_filling(state, state.chr_val, state.clr_val);
+        return std::nullopt;
+    case h_line_tool:
+        return do_h_line(state, state.chr_val, state.clr_val, state.x1_val, state.x2_val,
+                         state.y1_val);
+    case v_line_tool:
+        return do_v_line(state, state.chr_val, state.clr_val, state.x1_val, state.y1_val,
+                         state.y2_val);
+    case rectangle_tool:
+        return do_rectangle(state, state.chr_val, state.clr_val, state.x1_val, state.x2_val,
+                            state.y1_val, state.y2_val);
+    case f_rectangle_tool:
+        return do_f_rectangle(state, state.chr_val, state.clr_val, state.x1_val, state.x2_val,
+                              state.y1_val, state.y2_val);
+    case text_tool:
+        return do_text(state, state.clr_val, state.x1_val, state.y1_val, state.txt_val);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+DoOutcome run_do_command(EditorState& state, const ToolBoxTexts& texts) {
+    state.txt_val = texts.txt;
+    if (std::optional<std::string> box_warning = take_box_values(state, texts)) {
+        return {std::move(box_warning), false};
+    }
+    return {call_tool_operation(state), true};
+}
+
+} // namespace tilvern

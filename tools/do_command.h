@@ -1,0 +1,31 @@
+#pragma once
+// The Do command: it takes the text of `txt_box`, checks the six number
+// boxes in the order chr, clr, x 1, x 2, y 1, y 2, storing each value in the
+// editor state as soon as its box passes, and calls the operation of the
+// selected tool with the stored values.
+
+#include "document/editor_state.h"
+#include "tools/tool_box_texts.h"
+
+#include <optional>
+#include <string>
+
+namespace tilvern {
+
+// What the window does after a press of Do, in this order: first it shows
+// the warning, when there is one, then it redraws the viewport when asked.
+//  - a refused box: its warning, no redraw (nothing was called);
+//  - an operation that refused its values: that operation's warning, redraw;
+//  - otherwise: no warning, redraw.
+struct DoOutcome {
+    std::optional<std::string> warning;
+    bool redraw = false;
+
+    friend bool operator==(const DoOutcome&, const DoOutcome&) = default;
+};
+
+// One press of Do with the boxes' current texts. The hidden boxes and a
+// disabled `chr_box` are checked like the others, whatever the tool.
+[[nodiscard]] DoOutcome run_do_command(EditorState& state, const ToolBoxTexts& texts);
+
+} // namespace tilvern
