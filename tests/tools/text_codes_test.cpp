@@ -92,7 +92,7 @@ TEST(TextRoundTrip, EveryCodesCharacterDrawsBackItsCode) {
 
         ASSERT_EQ(do_text(state, 0x07, 5, 6, typed), std::nullopt) << "code " << code;
 
-        EXPECT_EQ(state.screen_chr(5, 6), code);
+        EXPECT_EQ(state.screen_chr(5, 6), code) << "code " << code;
         EXPECT_EQ(state.screen_clr(5, 6), 0x07) << "code " << code;
     }
 }
