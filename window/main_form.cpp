@@ -50,8 +50,9 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_fo
       save_button(make_button(this, "save_button", QStringLiteral("Save screen"), {96, 32, 81, 25})),
       credits_button(
           make_button(this, "credits_button", QStringLiteral("Credits"), {496, 8, 73, 25})),
-      tool_panel(new ToolPanelWidgets(this)), pickers(new PickerWidgets(this)),
-      viewport(new Viewport(this, state, messages)), state_(state), messages_(messages),
+      viewport(new Viewport(this, state, messages)),
+      tool_panel(new ToolPanelWidgets(this, state, messages, *viewport)),
+      pickers(new PickerWidgets(this, messages, *tool_panel)), state_(state), messages_(messages),
       program_folder_(std::move(program_folder)) {
     setObjectName(QStringLiteral("main_form"));
     setWindowTitle(QStringLiteral("Tilvern"));
@@ -72,7 +73,11 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_fo
 void MainForm::draw_screen() { viewport->draw_screen(); }
 
 void MainForm::start_up() {
+    tool_panel->select_tool(fill_tool);
     do_filling(state_, 111, 42);
+    pickers->chr_preview(75);
+    pickers->b_scroll->setValue(1);
+    pickers->f_scroll->setValue(9);
     draw_screen();
     load_setup_file();
     state_.changed = false;

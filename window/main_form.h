@@ -30,9 +30,9 @@ class MainForm : public QWidget {
     QPushButton* const load_button;
     QPushButton* const save_button;
     QPushButton* const credits_button;
+    Viewport* const viewport;
     ToolPanelWidgets* const tool_panel;
     PickerWidgets* const pickers;
-    Viewport* const viewport;
 
     void draw_screen();
 

@@ -1,8 +1,12 @@
 #include "window/picker_widgets.h"
 
+#include "document/code_page.h"
+#include "tools/picker_rules.h"
 #include "window/controls.h"
 #include "window/fonts.h"
 #include "window/outline_shape.h"
+#include "window/palette.h"
+#include "window/tool_panel_widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +24,17 @@ QLabel* make_preview(QWidget* form) {
     return preview;
 }
 
+void set_preview_colour(QLabel* preview, QPalette::ColorRole role, int colour) {
+    QPalette palette = preview->palette();
+    palette.setColor(role, palette_colour(colour));
+    preview->setPalette(palette);
+}
+
+std::string utf8_of(const QLineEdit* box) { return box->text().toStdString(); }
+
 } // namespace
 
-PickerWidgets::PickerWidgets(QWidget* form)
+PickerWidgets::PickerWidgets(QWidget* form, MessageSeam& messages, ToolPanelWidgets& tool_panel)
     : QObject(form), preview(make_preview(form)),
       shape1(new OutlineShape(form, "shape1", {8, 256, 41, 41})),
       dec_to_chr(make_button(form, "dec_to_chr", QStringLiteral("<---"), {56, 256, 33, 17},
@@ -38,8 +50,82 @@ PickerWidgets::PickerWidgets(QWidget* form)
       b_scroll(make_scroll_bar(form, "b_scroll", Qt::Horizontal, {8, 312, 81, 17}, 15)),
       b_label(make_auto_label(form, "b_label", {96, 312})),
       f_scroll(make_scroll_bar(form, "f_scroll", Qt::Horizontal, {8, 336, 81, 17}, 15)),
-      f_label(make_auto_label(form, "f_label", {96, 336})) {
+      f_label(make_auto_label(form, "f_label", {96, 336})), messages_(messages),
+      tool_panel_(tool_panel) {
     shape1->raise();
+    connect(b_scroll, &QScrollBar::valueChanged, this, &PickerWidgets::b_scroll_change);
+    connect(f_scroll, &QScrollBar::valueChanged, this, &PickerWidgets::f_scroll_change);
+    connect(dec_to_chr, &QPushButton::clicked, this, &PickerWidgets::dec_to_chr_click);
+    connect(dec_to_clr, &QPushButton::clicked, this, &PickerWidgets::dec_to_clr_click);
+    connect(chr_button, &QPushButton::clicked, this, &PickerWidgets::chr_button_click);
+    connect(clr_button, &QPushButton::clicked, this, &PickerWidgets::clr_button_click);
+}
+
+void PickerWidgets::preview_clr() {
+    colour_box->setText(QString::fromStdString(colour_text(b_scroll->value(), f_scroll->value())));
+}
+
+void PickerWidgets::chr_preview(int i) {
+    show_character(static_cast<std::uint8_t>(i), QString::number(i));
+}
+
+void PickerWidgets::chr_preview(const QString& i) {
+    show_character(pick_character(i.toStdString()).code, i);
+}
+
+void PickerWidgets::show_character(std::uint8_t code, const QString& box_text) {
+    const char32_t character = character_of_code(code);
+    preview->setText(QString::fromUcs4(&character, 1));
+    character_box->setText(box_text);
+}
+
+void PickerWidgets::b_scroll_change(int value) {
+    set_preview_colour(preview, QPalette::Window, value);
+    set_auto_caption(b_label, QString(QLatin1Char(hex_digit(value))));
+    preview_clr();
+}
+
+void PickerWidgets::f_scroll_change(int value) {
+    set_preview_colour(preview, QPalette::WindowText, value);
+    set_auto_caption(f_label, QString(QLatin1Char(hex_digit(value))));
+    preview_clr();
+}
+
+void PickerWidgets::dec_to_chr_click() {
+    const CharacterPick pick = pick_character(utf8_of(character_box));
+    if (pick.warning) {
+        messages_.warn(QString::fromStdString(*pick.warning));
+        return;
+    }
+    chr_preview(character_box->text());
+}
+
+void PickerWidgets::dec_to_clr_click() {
+    const ColourSplit split = split_colour(utf8_of(colour_box));
+    if (split.warning) {
+        messages_.warn(QString::fromStdString(*split.warning));
+        return;
+    }
+    // The background bar's change runs to its end before the foreground bar
+    // moves; a bar already at its value raises no change at all.
+    b_scroll->setValue(split.background);
+    f_scroll->setValue(split.foreground);
+}
+
+void PickerWidgets::chr_button_click() {
+    if (const auto warning = check_chr_copy(utf8_of(character_box))) {
+        messages_.warn(QString::fromStdString(*warning));
+        return;
+    }
+    tool_panel_.chr_box->setText(character_box->text());
+}
+
+void PickerWidgets::clr_button_click() {
+    if (const auto warning = check_clr_copy(utf8_of(colour_box))) {
+        messages_.warn(QString::fromStdString(*warning));
+        return;
+    }
+    tool_panel_.clr_box->setText(colour_box->text());
 }
 
 } // namespace tilvern

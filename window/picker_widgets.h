@@ -1,9 +1,15 @@
 #pragma once
-// The colour and character pickers' controls: the two colour bars with their
-// labels, `preview` in its frame, `colour_box`, `character_box` and the four
-// buttons.
+// The colour and character pickers: the two colour bars with their labels,
+// `preview` in its frame, `colour_box`, `character_box` and the four buttons
+// that split a colour, show a character and copy both into the tool panel.
+// They work on controls only, never on the screen.
+
+#include "window/message_seam.h"
 
 #include <QObject>
+#include <QString>
+
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;
@@ -14,13 +20,22 @@ class QWidget;
 namespace tilvern {
 
 class OutlineShape;
+class ToolPanelWidgets;
 
 class PickerWidgets : public QObject {
     Q_OBJECT
 
   public:
-    // Creates the controls as children of form, at their places.
-    explicit PickerWidgets(QWidget* form);
+    // Creates the controls as children of form, at their places; the copy
+    // buttons write into the tool panel's boxes.
+    PickerWidgets(QWidget* form, MessageSeam& messages, ToolPanelWidgets& tool_panel);
+
+    // Writes the attribute of the two bars into `colour_box`.
+    void preview_clr();
+    // Shows the character of code i in `preview`; `character_box` gets i
+    // written as a number, or the text exactly as it came.
+    void chr_preview(int i);
+    void chr_preview(const QString& i);
 
     QLabel* const preview;
     OutlineShape* const shape1;
@@ -34,6 +49,18 @@ class PickerWidgets : public QObject {
     QLabel* const b_label;
     QScrollBar* const f_scroll;
     QLabel* const f_label;
+
+  private:
+    void show_character(std::uint8_t code, const QString& box_text);
+    void b_scroll_change(int value);
+    void f_scroll_change(int value);
+    void dec_to_chr_click();
+    void dec_to_clr_click();
+    void chr_button_click();
+    void clr_button_click();
+
+    MessageSeam& messages_;
+    ToolPanelWidgets& tool_panel_;
 };
 
 } // namespace tilvern

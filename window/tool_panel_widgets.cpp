@@ -1,6 +1,8 @@
 #include "window/tool_panel_widgets.h"
 
+#include "tools/do_command.h"
 #include "window/controls.h"
+#include "window/viewport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,9 +25,18 @@ constexpr std::array<ToolButtonText, 6> tool_button_texts = {{
     {"Text", "Select text tool."},
 }};
 
+QString text_of(const std::string& utf8) { return QString::fromStdString(utf8); }
+std::string utf8_of(const QLineEdit* box) { return box->text().toStdString(); }
+
+void show_pair(QLabel* label, QLineEdit* box, bool shown) {
+    label->setVisible(shown);
+    box->setVisible(shown);
+}
+
 } // namespace
 
-ToolPanelWidgets::ToolPanelWidgets(QWidget* form)
+ToolPanelWidgets::ToolPanelWidgets(QWidget* form, EditorState& state, MessageSeam& messages,
+                                   Viewport& viewport)
     : QObject(form), tool_label(make_auto_label(form, "tool_label", {8, 104})),
       chr_label(make_label(form, "chr_label", QStringLiteral("chr"), {8, 128, 15, 13})),
       chr_box(make_box(form, "chr_box", {32, 128, 33, 19}, 3)),
@@ -41,7 +52,8 @@ ToolPanelWidgets::ToolPanelWidgets(QWidget* form)
       y2_box(make_box(form, "y2_box", {144, 152, 33, 19}, 2)),
       txt_label(make_label(form, "txt_label", QStringLiteral("txt"), {8, 176, 11, 13})),
       txt_box(make_box(form, "txt_box", {32, 176, 145, 19}, 80)),
-      do_button(make_button(form, "do_button", QStringLiteral("Do"), {24, 208, 137, 25})) {
+      do_button(make_button(form, "do_button", QStringLiteral("Do"), {24, 208, 137, 25})),
+      state_(state), messages_(messages), viewport_(viewport) {
     for (int index = 0; index < 6; ++index) {
         const ToolButtonText& text = tool_button_texts[static_cast<std::size_t>(index)];
         QPushButton* button =
@@ -49,7 +61,55 @@ ToolPanelWidgets::ToolPanelWidgets(QWidget* form)
                         {8 + 80 * index, 72, 73, 25}, QString::fromLatin1(text.tool_tip));
         button->setObjectName(QStringLiteral("tool_button(%1)").arg(index));
         tool_button[static_cast<std::size_t>(index)] = button;
+        connect(button, &QPushButton::clicked, this, [this, index] { press_tool_button(index); });
     }
+    connect(do_button, &QPushButton::clicked, this, &ToolPanelWidgets::run_do);
+}
+
+void ToolPanelWidgets::select_tool(int i) { apply(panel_for_tool(i)); }
+
+void ToolPanelWidgets::press_tool_button(int index) {
+    apply(tilvern::press_tool_button(state_, index));
+}
+
+void ToolPanelWidgets::run_do() {
+    const DoOutcome outcome = run_do_command(state_, texts());
+    if (outcome.warning) {
+        messages_.warn(text_of(*outcome.warning));
+    }
+    if (outcome.redraw) {
+        viewport_.draw_screen();
+    }
+}
+
+void ToolPanelWidgets::apply(const ToolPanelSetup& setup) {
+    set_texts(setup.texts);
+    chr_box->setEnabled(setup.chr_box_enabled);
+    if (!setup.layout) {
+        return;
+    }
+    const PairVisibility& pairs = setup.layout->pairs;
+    show_pair(x1_label, x1_box, pairs.x1);
+    show_pair(x2_label, x2_box, pairs.x2);
+    show_pair(y1_label, y1_box, pairs.y1);
+    show_pair(y2_label, y2_box, pairs.y2);
+    show_pair(txt_label, txt_box, pairs.txt);
+    set_auto_caption(tool_label, text_of(setup.layout->caption));
+}
+
+void ToolPanelWidgets::set_texts(const ToolBoxTexts& texts) {
+    chr_box->setText(text_of(texts.chr));
+    clr_box->setText(text_of(texts.clr));
+    x1_box->setText(text_of(texts.x1));
+    x2_box->setText(text_of(texts.x2));
+    y1_box->setText(text_of(texts.y1));
+    y2_box->setText(text_of(texts.y2));
+    txt_box->setText(text_of(texts.txt));
+}
+
+ToolBoxTexts ToolPanelWidgets::texts() const {
+    return {utf8_of(chr_box), utf8_of(clr_box), utf8_of(x1_box), utf8_of(x2_box),
+            utf8_of(y1_box),  utf8_of(y2_box),  utf8_of(txt_box)};
 }
 
 } // namespace tilvern

@@ -1,6 +1,12 @@
 #pragma once
 // The tool panel's controls: the six tool buttons, `tool_label`, the number
-// boxes with their labels, `txt_box` and `do_button`.
+// boxes with their labels, `txt_box` and `do_button`. A tool button sets the
+// panel up for its tool; Do draws with the tool and redraws the viewport.
+
+#include "document/editor_state.h"
+#include "tools/tool_box_texts.h"
+#include "tools/tool_panel.h"
+#include "window/message_seam.h"
 
 #include <QObject>
 
@@ -13,12 +19,18 @@ class QWidget;
 
 namespace tilvern {
 
+class Viewport;
+
 class ToolPanelWidgets : public QObject {
     Q_OBJECT
 
   public:
     // Creates the controls as children of form, at their places.
-    explicit ToolPanelWidgets(QWidget* form);
+    ToolPanelWidgets(QWidget* form, EditorState& state, MessageSeam& messages,
+                     Viewport& viewport);
+
+    // Resets every box and sets the panel up for tool i.
+    void select_tool(int i);
 
     std::array<QPushButton*, 6> tool_button;
     QLabel* const tool_label;
@@ -37,6 +49,17 @@ class ToolPanelWidgets : public QObject {
     QLabel* const txt_label;
     QLineEdit* const txt_box;
     QPushButton* const do_button;
+
+  private:
+    void apply(const ToolPanelSetup& setup);
+    void set_texts(const ToolBoxTexts& texts);
+    ToolBoxTexts texts() const;
+    void press_tool_button(int index);
+    void run_do();
+
+    EditorState& state_;
+    MessageSeam& messages_;
+    Viewport& viewport_;
 };
 
 } // namespace tilvern
