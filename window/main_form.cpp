@@ -59,6 +59,7 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_fo
     setWindowIcon(tilvern_icon());
     setFont(dialog_font());
     setFixedSize(client_size);
+    file_box->setAccessibleName(QStringLiteral("Screen file path"));
     set_focus_order();
 
     connect(load_button, &QPushButton::clicked, this, &MainForm::load_screen_command);

@@ -53,6 +53,16 @@ PickerWidgets::PickerWidgets(QWidget* form, MessageSeam& messages, ToolPanelWidg
       f_label(make_auto_label(form, "f_label", {96, 336})), messages_(messages),
       tool_panel_(tool_panel) {
     shape1->raise();
+    // Names for a screen reader where a control has no caption of its own,
+    // or only an arrow.
+    preview->setAccessibleName(QStringLiteral("Preview"));
+    character_box->setAccessibleName(QStringLiteral("Character code"));
+    colour_box->setAccessibleName(QStringLiteral("Colour value"));
+    dec_to_chr->setAccessibleName(QStringLiteral("Get character"));
+    dec_to_clr->setAccessibleName(QStringLiteral("Split colour value"));
+    b_scroll->setAccessibleName(QStringLiteral("Background colour"));
+    f_scroll->setAccessibleName(QStringLiteral("Text colour"));
+
     connect(b_scroll, &QScrollBar::valueChanged, this, &PickerWidgets::b_scroll_change);
     connect(f_scroll, &QScrollBar::valueChanged, this, &PickerWidgets::f_scroll_change);
     connect(dec_to_chr, &QPushButton::clicked, this, &PickerWidgets::dec_to_chr_click);

@@ -2,6 +2,7 @@
 
 #include "document/viewport_cells.h"
 #include "window/fonts.h"
+#include "window/tile_grid_accessible.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,13 +15,17 @@ namespace tilvern {
 
 TileGrid::TileGrid(QWidget* parent)
     : QWidget(parent), glyphs_(tile_font(), QSize(tile_width, tile_height)) {
+    // Before anything asks the accessibility layer about this widget.
+    install_tile_grid_accessibility();
     setObjectName(QStringLiteral("place"));
+    setAccessibleName(QStringLiteral("Screen tiles"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(tile_pitch_x * (viewport_columns - 1) + tile_width,
            tile_pitch_y * (viewport_rows - 1) + tile_height);
 }
 
-void TileGrid::set_tiles(const TileLooks& looks) {
+void TileGrid::set_tiles(const TileLooks& looks, Cell origin) {
+    origin_ = origin;
     if (looks == looks_) {
         return;
     }

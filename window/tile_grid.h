@@ -4,6 +4,7 @@
 // neighbours overlap by a pixel; a click reports the index of the tile on top
 // at that point, as a control array would.
 
+#include "document/viewport_cells.h"
 #include "window/glyph_cache.h"
 
 #include <QColor>
@@ -33,9 +34,12 @@ class TileGrid : public QWidget {
   public:
     explicit TileGrid(QWidget* parent = nullptr);
 
-    // Sets every tile's look; repaints only when something changed.
-    void set_tiles(const TileLooks& looks);
+    // Sets every tile's look and the screen cell the first tile shows;
+    // repaints only when a look changed.
+    void set_tiles(const TileLooks& looks, Cell origin);
     const TileLook& tile(int index) const { return looks_[static_cast<std::size_t>(index)]; }
+    // The screen cell a tile shows.
+    Cell tile_screen_cell(int index) const { return tile_cell(index, origin_.x, origin_.y); }
 
     // A tile's place within the grid, and the tile at a point (-1 for none).
     static QRect tile_rect(int index);
@@ -51,6 +55,7 @@ class TileGrid : public QWidget {
 
   private:
     TileLooks looks_;
+    Cell origin_;
     GlyphCache glyphs_;
     int pressed_tile_ = -1;
 };

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace tilvern {
 namespace {
 
@@ -64,6 +66,15 @@ ToolPanelWidgets::ToolPanelWidgets(QWidget* form, EditorState& state, MessageSea
         connect(button, &QPushButton::clicked, this, [this, index] { press_tool_button(index); });
     }
     connect(do_button, &QPushButton::clicked, this, &ToolPanelWidgets::run_do);
+
+    // A screen reader names each box by the caption of its label.
+    const std::pair<QLineEdit*, QLabel*> pairs[] = {
+        {chr_box, chr_label}, {clr_box, clr_label}, {x1_box, x1_label}, {x2_box, x2_label},
+        {y1_box, y1_label},   {y2_box, y2_label},   {txt_box, txt_label},
+    };
+    for (const auto& [box, label] : pairs) {
+        box->setAccessibleName(label->text());
+    }
 }
 
 void ToolPanelWidgets::select_tool(int i) { apply(panel_for_tool(i)); }

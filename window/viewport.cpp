@@ -21,6 +21,8 @@ Viewport::Viewport(QWidget* form, EditorState& state, MessageSeam& messages)
     place->move(192, 128);
     // The bars stay above the tiles where the last row and column reach in.
     place->lower();
+    h_scroll->setAccessibleName(QStringLiteral("Viewport column"));
+    v_scroll->setAccessibleName(QStringLiteral("Viewport row"));
     connect(place, &TileGrid::place_clicked, this, &Viewport::show_cell_report);
     connect(h_scroll, &QScrollBar::valueChanged, this, &Viewport::draw_screen);
     connect(v_scroll, &QScrollBar::valueChanged, this, &Viewport::draw_screen);
@@ -40,7 +42,7 @@ void Viewport::draw_screen() {
             character_of_code(state_.screen_chr(cell.x, cell.y)),
         };
     }
-    place->set_tiles(looks);
+    place->set_tiles(looks, {state_.screen_x, state_.screen_y});
     set_auto_caption(coords_label,
                      QString::fromStdString(coords_caption(state_.screen_x, state_.screen_y)));
 }

@@ -1,0 +1,132 @@
+// What a screen reader finds: every control named as a user would name it,
+// and the tiles as cells with their character, pressable like a click.
+
+#include "support/form_fixture.h"
+#include "window/viewport.h"
+
+#include <QAccessible>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace tilvern;
+
+namespace {
+
+void collect(QAccessibleInterface* node, QList<QAccessibleInterface*>& into) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            into.append(child);
+            collect(child, into);
+        }
+    }
+}
+
+QList<QAccessibleInterface*> every_node(MainForm& form) {
+    QList<QAccessibleInterface*> nodes;
+    collect(QAccessible::queryAccessibleInterface(&form), nodes);
+    return nodes;
+}
+
+QString name_of(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+bool is_control(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::EditableText:
+    case QAccessible::ScrollBar:
+    case QAccessible::Table:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void every_control_has_a_name() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        int controls = 0;
+        for (QAccessibleInterface* node : every_node(form)) {
+            if (!is_control(node->role())) {
+                continue;
+            }
+            ++controls;
+            const QObject* object = node->object();
+            QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(object ? object->objectName() : QStringLiteral("a tile")));
+        }
+        // The walk reached the tiles and the controls around them.
+        QVERIFY(controls > 105);
+    }
+
+    void controls_are_named_as_a_user_would_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("file_box") << "file_box" << "Screen file path";
+        QTest::newRow("load_button") << "load_button" << "Load screen";
+        QTest::newRow("tool_button(4)") << "tool_button(4)" << "F-rectangle";
+        QTest::newRow("chr_box") << "chr_box" << "chr";
+        QTest::newRow("x1_box") << "x1_box" << "x 1";
+        QTest::newRow("y2_box") << "y2_box" << "y 2";
+        QTest::newRow("txt_box") << "txt_box" << "txt";
+        QTest::newRow("do_button") << "do_button" << "Do";
+        QTest::newRow("dec_to_chr") << "dec_to_chr" << "Get character";
+        QTest::newRow("dec_to_clr") << "dec_to_clr" << "Split colour value";
+        QTest::newRow("chr_button") << "chr_button" << "chr";
+        QTest::newRow("character_box") << "character_box" << "Character code";
+        QTest::newRow("colour_box") << "colour_box" << "Colour value";
+        QTest::newRow("b_scroll") << "b_scroll" << "Background colour";
+        QTest::newRow("f_scroll") << "f_scroll" << "Text colour";
+        QTest::newRow("h_scroll") << "h_scroll" << "Viewport column";
+        QTest::newRow("v_scroll") << "v_scroll" << "Viewport row";
+        QTest::newRow("place") << "place" << "Screen tiles";
+        QTest::newRow("preview") << "preview" << "Preview";
+    }
+    void controls_are_named_as_a_user_would() {
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        QCOMPARE(name_of(form.findChild<QWidget*>(object)), name);
+    }
+
+    void tiles_name_their_cell_and_character() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form.viewport->place);
+        QCOMPARE(grid->childCount(), 105);
+        QCOMPARE(grid->child(0)->text(QAccessible::Name), QStringLiteral("Cell 0, 0: o"));
+        QCOMPARE(grid->indexOfChild(grid->child(17)), 17);
+
+        fixture.state.screen_chr(79, 22) = 32;
+        fixture.state.screen_chr(65, 16) = 38;
+        form.viewport->h_scroll->setValue(65);
+        form.viewport->v_scroll->setValue(16);
+        QCOMPARE(grid->child(0)->text(QAccessible::Name), QStringLiteral("Cell 65, 16: &"));
+        QCOMPARE(grid->child(104)->text(QAccessible::Name), QStringLiteral("Cell 79, 22: code 32"));
+    }
+
+    void pressing_a_tile_opens_its_report() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        QAccessibleInterface* tile =
+            QAccessible::queryAccessibleInterface(form.viewport->place)->child(16);
+        QAccessibleActionInterface* actions = tile->actionInterface();
+        QVERIFY(actions != nullptr);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(fixture.messages.texts(),
+                 QStringList{QStringLiteral("x = 1\r\ny = 1\r\nchr = 111\r\nclr = 42")});
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
