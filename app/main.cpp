@@ -4,10 +4,10 @@
 #include "window/main_form.h"
 #include "window/message_seam.h"
 
-#include <QApplication>
-
 #include <cstdio>
 #include <cstdlib>
+
+#include <QApplication>
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 namespace tilvern {
 
-QFont dialog_font(); // 8 pt
-QFont tile_font();   // 18 pt
+QFont dialog_font();  // 8 pt
+QFont tile_font();    // 18 pt
 QFont preview_font(); // 24 pt
 
 } // namespace tilvern

@@ -47,7 +47,8 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_fo
                    QWidget* parent)
     : QWidget(parent, main_form_flags), file_box(make_box(this, "file_box", {8, 8, 401, 19})),
       load_button(make_button(this, "load_button", QStringLiteral("Load screen"), {8, 32, 81, 25})),
-      save_button(make_button(this, "save_button", QStringLiteral("Save screen"), {96, 32, 81, 25})),
+      save_button(
+          make_button(this, "save_button", QStringLiteral("Save screen"), {96, 32, 81, 25})),
       credits_button(
           make_button(this, "credits_button", QStringLiteral("Credits"), {496, 8, 73, 25})),
       viewport(new Viewport(this, state, messages)),
@@ -97,13 +98,34 @@ void MainForm::set_focus_order() {
     const ToolPanelWidgets& tools = *tool_panel;
     const PickerWidgets& picks = *pickers;
     const QWidget* const order[] = {
-        file_box,           load_button,         viewport->v_scroll,  viewport->h_scroll,
-        save_button,        tools.x1_box,        tools.y1_box,        tools.tool_button[0],
-        tools.tool_button[1], tools.tool_button[2], tools.x2_box,      tools.y2_box,
-        tools.chr_box,      tools.clr_box,       tools.do_button,     tools.txt_box,
-        picks.b_scroll,     picks.f_scroll,      picks.colour_box,    tools.tool_button[3],
-        tools.tool_button[4], tools.tool_button[5], picks.character_box, picks.dec_to_chr,
-        picks.chr_button,   picks.clr_button,    credits_button,      picks.dec_to_clr,
+        file_box,
+        load_button,
+        viewport->v_scroll,
+        viewport->h_scroll,
+        save_button,
+        tools.x1_box,
+        tools.y1_box,
+        tools.tool_button[0],
+        tools.tool_button[1],
+        tools.tool_button[2],
+        tools.x2_box,
+        tools.y2_box,
+        tools.chr_box,
+        tools.clr_box,
+        tools.do_button,
+        tools.txt_box,
+        picks.b_scroll,
+        picks.f_scroll,
+        picks.colour_box,
+        tools.tool_button[3],
+        tools.tool_button[4],
+        tools.tool_button[5],
+        picks.character_box,
+        picks.dec_to_chr,
+        picks.chr_button,
+        picks.clr_button,
+        credits_button,
+        picks.dec_to_clr,
     };
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
@@ -117,7 +139,8 @@ void MainForm::show_credits() {
 }
 
 void MainForm::load_screen_command() {
-    const LoadOutcome outcome = load_screen(state_, QFile::encodeName(file_box->text()).toStdString());
+    const LoadOutcome outcome =
+        load_screen(state_, QFile::encodeName(file_box->text()).toStdString());
     // The viewport shows the loaded screen only once the message is closed.
     show_file_outcome(messages_, outcome);
     if (outcome.succeeded) {
@@ -147,7 +170,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
 void MainForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawLine(8, 64, 568, 64);    // line1
+    painter.drawLine(8, 64, 568, 64);     // line1
     painter.drawLine(184, 104, 568, 104); // line2
     painter.drawLine(184, 104, 184, 368); // line3
 }

@@ -37,8 +37,7 @@ std::unique_ptr<QMessageBox> build_message_box(QWidget* parent, MessageIcon icon
     return box;
 }
 
-MessageAnswer QtMessageBoxes::show(MessageIcon icon, const QString& text,
-                                   MessageButtons buttons) {
+MessageAnswer QtMessageBoxes::show(MessageIcon icon, const QString& text, MessageButtons buttons) {
     const auto box = build_message_box(parent_, icon, text, buttons);
     switch (box->exec()) {
     case QMessageBox::Yes:

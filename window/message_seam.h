@@ -4,9 +4,9 @@
 // holds a MessageSeam and never builds a QMessageBox itself, so tests can
 // record what would be shown and answer questions without a modal loop.
 
-#include <QString>
-
 #include <memory>
+
+#include <QString>
 
 class QMessageBox;
 class QWidget;

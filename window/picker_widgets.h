@@ -6,10 +6,10 @@
 
 #include "window/message_seam.h"
 
+#include <cstdint>
+
 #include <QObject>
 #include <QString>
-
-#include <cstdint>
 
 class QLabel;
 class QLineEdit;

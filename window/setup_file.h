@@ -4,11 +4,11 @@
 // file-name encoding (UTF-8 here), so every path that can be opened comes
 // back intact; an ASCII path is stored byte for byte.
 
-#include <QString>
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <QString>
 
 namespace tilvern {
 

@@ -2,11 +2,11 @@
 
 #include "window/tile_grid.h"
 
+#include <array>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
-
-#include <array>
 
 namespace tilvern {
 namespace {
@@ -25,9 +25,7 @@ class TileAccessible final : public QAccessibleInterface, public QAccessibleActi
 
     bool isValid() const override { return !grid_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return grid_ ? grid_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(grid_.data());
     }

@@ -4,11 +4,11 @@
 #include "window/controls.h"
 #include "window/viewport.h"
 
+#include <utility>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <utility>
 
 namespace tilvern {
 namespace {
@@ -69,7 +69,7 @@ ToolPanelWidgets::ToolPanelWidgets(QWidget* form, EditorState& state, MessageSea
 
     // A screen reader names each box by the caption of its label.
     const std::pair<QLineEdit*, QLabel*> pairs[] = {
-        {chr_box, chr_label}, {clr_box, clr_label}, {x1_box, x1_label}, {x2_box, x2_label},
+        {chr_box, chr_label}, {clr_box, clr_label}, {x1_box, x1_label},   {x2_box, x2_label},
         {y1_box, y1_label},   {y2_box, y2_label},   {txt_box, txt_label},
     };
     for (const auto& [box, label] : pairs) {

@@ -8,9 +8,9 @@
 #include "tools/tool_panel.h"
 #include "window/message_seam.h"
 
-#include <QObject>
-
 #include <array>
+
+#include <QObject>
 
 class QLabel;
 class QLineEdit;
@@ -26,8 +26,7 @@ class ToolPanelWidgets : public QObject {
 
   public:
     // Creates the controls as children of form, at their places.
-    ToolPanelWidgets(QWidget* form, EditorState& state, MessageSeam& messages,
-                     Viewport& viewport);
+    ToolPanelWidgets(QWidget* form, EditorState& state, MessageSeam& messages, Viewport& viewport);
 
     // Resets every box and sets the panel up for tool i.
     void select_tool(int i);

@@ -1,9 +1,8 @@
 #include "document/editor_state.h"
 #include "document/filling.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace tilvern {
 namespace {

@@ -6,11 +6,11 @@
 #include "support/recording_messages.h"
 #include "window/main_form.h"
 
-#include <QByteArray>
-#include <QTemporaryDir>
-
 #include <memory>
 #include <optional>
+
+#include <QByteArray>
+#include <QTemporaryDir>
 
 namespace tilvern {
 

@@ -4,11 +4,11 @@
 
 #include "window/message_seam.h"
 
-#include <QList>
-#include <QString>
-
 #include <deque>
 #include <functional>
+
+#include <QList>
+#include <QString>
 
 namespace tilvern {
 

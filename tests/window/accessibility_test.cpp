@@ -70,25 +70,44 @@ class AccessibilityTest : public QObject {
     void controls_are_named_as_a_user_would_data() {
         QTest::addColumn<QString>("object");
         QTest::addColumn<QString>("name");
-        QTest::newRow("file_box") << "file_box" << "Screen file path";
-        QTest::newRow("load_button") << "load_button" << "Load screen";
-        QTest::newRow("tool_button(4)") << "tool_button(4)" << "F-rectangle";
-        QTest::newRow("chr_box") << "chr_box" << "chr";
-        QTest::newRow("x1_box") << "x1_box" << "x 1";
-        QTest::newRow("y2_box") << "y2_box" << "y 2";
-        QTest::newRow("txt_box") << "txt_box" << "txt";
-        QTest::newRow("do_button") << "do_button" << "Do";
-        QTest::newRow("dec_to_chr") << "dec_to_chr" << "Get character";
-        QTest::newRow("dec_to_clr") << "dec_to_clr" << "Split colour value";
-        QTest::newRow("chr_button") << "chr_button" << "chr";
-        QTest::newRow("character_box") << "character_box" << "Character code";
-        QTest::newRow("colour_box") << "colour_box" << "Colour value";
-        QTest::newRow("b_scroll") << "b_scroll" << "Background colour";
-        QTest::newRow("f_scroll") << "f_scroll" << "Text colour";
-        QTest::newRow("h_scroll") << "h_scroll" << "Viewport column";
-        QTest::newRow("v_scroll") << "v_scroll" << "Viewport row";
-        QTest::newRow("place") << "place" << "Screen tiles";
-        QTest::newRow("preview") << "preview" << "Preview";
+        QTest::newRow("file_box") << "file_box"
+                                  << "Screen file path";
+        QTest::newRow("load_button") << "load_button"
+                                     << "Load screen";
+        QTest::newRow("tool_button(4)") << "tool_button(4)"
+                                        << "F-rectangle";
+        QTest::newRow("chr_box") << "chr_box"
+                                 << "chr";
+        QTest::newRow("x1_box") << "x1_box"
+                                << "x 1";
+        QTest::newRow("y2_box") << "y2_box"
+                                << "y 2";
+        QTest::newRow("txt_box") << "txt_box"
+                                 << "txt";
+        QTest::newRow("do_button") << "do_button"
+                                   << "Do";
+        QTest::newRow("dec_to_chr") << "dec_to_chr"
+                                    << "Get character";
+        QTest::newRow("dec_to_clr") << "dec_to_clr"
+                                    << "Split colour value";
+        QTest::newRow("chr_button") << "chr_button"
+                                    << "chr";
+        QTest::newRow("character_box") << "character_box"
+                                       << "Character code";
+        QTest::newRow("colour_box") << "colour_box"
+                                    << "Colour value";
+        QTest::newRow("b_scroll") << "b_scroll"
+                                  << "Background colour";
+        QTest::newRow("f_scroll") << "f_scroll"
+                                  << "Text colour";
+        QTest::newRow("h_scroll") << "h_scroll"
+                                  << "Viewport column";
+        QTest::newRow("v_scroll") << "v_scroll"
+                                  << "Viewport row";
+        QTest::newRow("place") << "place"
+                               << "Screen tiles";
+        QTest::newRow("preview") << "preview"
+                                 << "Preview";
     }
     void controls_are_named_as_a_user_would() {
         QFETCH(QString, object);

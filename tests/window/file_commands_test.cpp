@@ -79,10 +79,10 @@ class FileCommandsTest : public QObject {
         const EditorState before = fixture.state;
         form.file_box->setText(fixture.folder() + QStringLiteral("/missing.bin"));
         QTest::mouseClick(form.load_button, Qt::LeftButton);
-        QCOMPARE(fixture.messages.shown,
-                 (QList<RecordedMessage>{{MessageIcon::error,
-                                          QStringLiteral("Couldn't load the file!"),
-                                          MessageButtons::ok}}));
+        QCOMPARE(
+            fixture.messages.shown,
+            (QList<RecordedMessage>{{MessageIcon::error, QStringLiteral("Couldn't load the file!"),
+                                     MessageButtons::ok}}));
         QVERIFY(fixture.state.screen_chr == before.screen_chr);
         QVERIFY(fixture.state.screen_clr == before.screen_clr);
         QVERIFY(fixture.state.changed);

@@ -5,24 +5,22 @@
 #include "window/tile_grid.h"
 #include "window/viewport.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-
-#include <algorithm>
 
 using namespace tilvern;
 
 namespace {
 
-QWidget* control(MainForm& form, const QString& name) {
-    return form.findChild<QWidget*>(name);
-}
+QWidget* control(MainForm& form, const QString& name) { return form.findChild<QWidget*>(name); }
 
 // The widgets the Tab key visits from file_box, in order.
 QStringList focus_chain(MainForm& form) {
@@ -269,8 +267,9 @@ class MainFormTest : public QObject {
             "chr_button",     "clr_button",     "credits_button", "dec_to_clr",
         };
         QStringList visible;
-        std::copy_if(order.begin(), order.end(), std::back_inserter(visible),
-                     [&form](const QString& name) { return control(form, name)->isVisibleTo(&form); });
+        std::copy_if(
+            order.begin(), order.end(), std::back_inserter(visible),
+            [&form](const QString& name) { return control(form, name)->isVisibleTo(&form); });
         QCOMPARE(focus_chain(form), visible);
     }
 

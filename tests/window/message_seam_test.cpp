@@ -20,17 +20,16 @@ class MessageSeamTest : public QObject {
         QTest::addColumn<MessageButtons>("buttons");
         QTest::addColumn<QMessageBox::Icon>("box_icon");
         QTest::addColumn<QMessageBox::StandardButtons>("box_buttons");
-        QTest::newRow("information") << MessageIcon::information << MessageButtons::ok
-                                     << QMessageBox::Information
-                                     << QMessageBox::StandardButtons(QMessageBox::Ok);
+        QTest::newRow("information")
+            << MessageIcon::information << MessageButtons::ok << QMessageBox::Information
+            << QMessageBox::StandardButtons(QMessageBox::Ok);
         QTest::newRow("warning") << MessageIcon::warning << MessageButtons::ok
                                  << QMessageBox::Warning
                                  << QMessageBox::StandardButtons(QMessageBox::Ok);
         QTest::newRow("error") << MessageIcon::error << MessageButtons::ok << QMessageBox::Critical
                                << QMessageBox::StandardButtons(QMessageBox::Ok);
         QTest::newRow("question") << MessageIcon::question << MessageButtons::yes_no
-                                  << QMessageBox::Question
-                                  << (QMessageBox::Yes | QMessageBox::No);
+                                  << QMessageBox::Question << (QMessageBox::Yes | QMessageBox::No);
     }
     void builds_the_box() {
         QFETCH(MessageIcon, icon);

@@ -57,10 +57,18 @@ class PickerWidgetsTest : public QObject {
         QTest::addColumn<QString>("colour_box");
         QTest::addColumn<QString>("b_label");
         QTest::addColumn<QString>("f_label");
-        QTest::newRow("4 and 14") << 4 << 14 << "78" << "4" << "E";
-        QTest::newRow("15 and 15") << 15 << 15 << "255" << "F" << "F";
-        QTest::newRow("0 and 0") << 0 << 0 << "0" << "0" << "0";
-        QTest::newRow("10 and 11") << 10 << 11 << "171" << "A" << "B";
+        QTest::newRow("4 and 14") << 4 << 14 << "78"
+                                  << "4"
+                                  << "E";
+        QTest::newRow("15 and 15") << 15 << 15 << "255"
+                                   << "F"
+                                   << "F";
+        QTest::newRow("0 and 0") << 0 << 0 << "0"
+                                 << "0"
+                                 << "0";
+        QTest::newRow("10 and 11") << 10 << 11 << "171"
+                                   << "A"
+                                   << "B";
     }
     void moving_a_bar_shows_its_colour_and_the_attribute() {
         QFETCH(int, background);
@@ -155,9 +163,10 @@ class PickerWidgetsTest : public QObject {
         PickerWidgets& pickers = *form.pickers;
         pickers.colour_box->setText(typed);
         click(pickers.dec_to_clr);
-        QCOMPARE(fixture.messages.shown,
-                 (QList<RecordedMessage>{{MessageIcon::warning, QStringLiteral("Wrong colour value!"),
-                                          MessageButtons::ok}}));
+        QCOMPARE(
+            fixture.messages.shown,
+            (QList<RecordedMessage>{{MessageIcon::warning, QStringLiteral("Wrong colour value!"),
+                                     MessageButtons::ok}}));
         QCOMPARE(pickers.b_scroll->value(), 1);
         QCOMPARE(pickers.f_scroll->value(), 9);
         QCOMPARE(pickers.colour_box->text(), typed);
@@ -166,10 +175,13 @@ class PickerWidgetsTest : public QObject {
     void showing_a_character_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("preview");
-        QTest::newRow("65") << "65" << "A";
-        QTest::newRow("blank kept") << " 65" << "A";
+        QTest::newRow("65") << "65"
+                            << "A";
+        QTest::newRow("blank kept") << " 65"
+                                    << "A";
         QTest::newRow("6.5 rounds to 6") << "6.5" << QString(QChar(6));
-        QTest::newRow("ampersand drawn literally") << "38" << "&";
+        QTest::newRow("ampersand drawn literally") << "38"
+                                                   << "&";
         QTest::newRow("128 is the euro sign") << "128" << QString::fromUtf8("€");
     }
     void showing_a_character() {
@@ -190,13 +202,15 @@ class PickerWidgetsTest : public QObject {
         FormFixture fixture;
         MainForm& form = fixture.start();
         PickerWidgets& pickers = *form.pickers;
-        for (const QString& typed : {QStringLiteral("300"), QStringLiteral("-.7"), QStringLiteral("x")}) {
+        for (const QString& typed :
+             {QStringLiteral("300"), QStringLiteral("-.7"), QStringLiteral("x")}) {
             pickers.character_box->setText(typed);
             click(pickers.dec_to_chr);
             QCOMPARE(pickers.preview->text(), QStringLiteral("K"));
             QCOMPARE(pickers.character_box->text(), typed);
         }
-        QCOMPARE(fixture.messages.texts(), QStringList(3, QStringLiteral("Wrong character value!")));
+        QCOMPARE(fixture.messages.texts(),
+                 QStringList(3, QStringLiteral("Wrong character value!")));
     }
 
     void copy_buttons_copy_the_text_as_typed_data() {
@@ -221,10 +235,9 @@ class PickerWidgetsTest : public QObject {
         click(pickers.clr_button);
         QCOMPARE(panel.chr_box->text(), copied ? typed : QStringLiteral("255"));
         QCOMPARE(panel.clr_box->text(), copied ? typed : QStringLiteral("255"));
-        const QStringList warnings =
-            copied ? QStringList{}
-                   : QStringList{QStringLiteral("Wrong character value!"),
-                                 QStringLiteral("Wrong colour value!")};
+        const QStringList warnings = copied ? QStringList{}
+                                            : QStringList{QStringLiteral("Wrong character value!"),
+                                                          QStringLiteral("Wrong colour value!")};
         QCOMPARE(fixture.messages.texts(), warnings);
     }
 

@@ -50,10 +50,11 @@ class ToolPanelWidgetsTest : public QObject {
         QCOMPARE(panel.chr_box->text(), QStringLiteral("255"));
         QCOMPARE(panel.clr_box->text(), QStringLiteral("255"));
         QVERIFY(panel.chr_box->isEnabled());
-        for (QWidget* hidden : {static_cast<QWidget*>(panel.x1_box), static_cast<QWidget*>(panel.x1_label),
-                                static_cast<QWidget*>(panel.x2_box), static_cast<QWidget*>(panel.y1_box),
-                                static_cast<QWidget*>(panel.y2_box), static_cast<QWidget*>(panel.txt_box),
-                                static_cast<QWidget*>(panel.txt_label)}) {
+        for (QWidget* hidden :
+             {static_cast<QWidget*>(panel.x1_box), static_cast<QWidget*>(panel.x1_label),
+              static_cast<QWidget*>(panel.x2_box), static_cast<QWidget*>(panel.y1_box),
+              static_cast<QWidget*>(panel.y2_box), static_cast<QWidget*>(panel.txt_box),
+              static_cast<QWidget*>(panel.txt_label)}) {
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
         }
         QVERIFY(panel.chr_label->isVisible());
@@ -71,8 +72,8 @@ class ToolPanelWidgetsTest : public QObject {
                                 << "Horizontal line tool selected.";
         QTest::newRow("V-line") << 2 << Shown{true, false, true, true, false} << true
                                 << "Vertical line tool selected.";
-        QTest::newRow("Rectangle") << 3 << Shown{true, true, true, true, false} << true
-                                   << "Rectangle tool selected.";
+        QTest::newRow("Rectangle")
+            << 3 << Shown{true, true, true, true, false} << true << "Rectangle tool selected.";
         QTest::newRow("F-rectangle") << 4 << Shown{true, true, true, true, false} << true
                                      << "Filled rectangle tool selected.";
         QTest::newRow("Text") << 5 << Shown{true, false, true, false, true} << false
@@ -152,8 +153,8 @@ class ToolPanelWidgetsTest : public QObject {
         for (int tile = 0; tile < 105; ++tile) {
             const int x = tile % 15;
             const int y = tile / 15;
-            const bool border = x >= 2 && x <= 5 && y >= 1 && y <= 3 &&
-                                (x == 2 || x == 5 || y == 1 || y == 3);
+            const bool border =
+                x >= 2 && x <= 5 && y >= 1 && y <= 3 && (x == 2 || x == 5 || y == 1 || y == 3);
             QCOMPARE(tiles.tile(tile).character, border ? U'#' : U'o');
             QCOMPARE(tiles.tile(tile).background, border ? palette_rgb(1) : palette_rgb(2));
             QCOMPARE(tiles.tile(tile).foreground, border ? palette_rgb(15) : palette_rgb(10));
@@ -203,9 +204,10 @@ class ToolPanelWidgetsTest : public QObject {
             shown_during_warning = form.viewport->place->tile(0);
         };
         panel.press_do();
-        QCOMPARE(fixture.messages.shown,
-                 (QList<RecordedMessage>{{MessageIcon::warning, QStringLiteral("Error: x 1 > x 2!!"),
-                                          MessageButtons::ok}}));
+        QCOMPARE(
+            fixture.messages.shown,
+            (QList<RecordedMessage>{
+                {MessageIcon::warning, QStringLiteral("Error: x 1 > x 2!!"), MessageButtons::ok}}));
         QCOMPARE(shown_during_warning.character, U'o');
         QCOMPARE(form.viewport->place->tile(0).character, U'Q');
         QVERIFY(!fixture.state.changed);

@@ -16,7 +16,11 @@ using namespace tilvern;
 namespace {
 
 QString report(int x, int y, int chr, int clr) {
-    return QStringLiteral("x = %1\r\ny = %2\r\nchr = %3\r\nclr = %4").arg(x).arg(y).arg(chr).arg(clr);
+    return QStringLiteral("x = %1\r\ny = %2\r\nchr = %3\r\nclr = %4")
+        .arg(x)
+        .arg(y)
+        .arg(chr)
+        .arg(clr);
 }
 
 QPoint tile_point(int tile) { return TileGrid::tile_rect(tile).center(); }
@@ -34,10 +38,10 @@ class ViewportTest : public QObject {
                                    {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
                                    {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
                                    {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
-        const char* names[16] = {"black",      "blue",        "green",     "cyan",
-                                 "red",        "magenta",     "yellow",    "white",
-                                 "grey",       "light blue",  "light green", "light cyan",
-                                 "light red",  "light magenta", "light yellow", "bright white"};
+        const char* names[16] = {"black",     "blue",          "green",        "cyan",
+                                 "red",       "magenta",       "yellow",       "white",
+                                 "grey",      "light blue",    "light green",  "light cyan",
+                                 "light red", "light magenta", "light yellow", "bright white"};
         for (int number = 0; number < 16; ++number) {
             QTest::newRow(names[number])
                 << number << QColor(levels[number][0], levels[number][1], levels[number][2]);
@@ -53,7 +57,8 @@ class ViewportTest : public QObject {
         QTest::addColumn<int>("attribute");
         QTest::addColumn<QColor>("background");
         QTest::addColumn<QColor>("foreground");
-        QTest::newRow("31: bright white on blue") << 31 << QColor(0, 0, 128) << QColor(255, 255, 255);
+        QTest::newRow("31: bright white on blue")
+            << 31 << QColor(0, 0, 128) << QColor(255, 255, 255);
         QTest::newRow("240: black on bright white, no blink")
             << 240 << QColor(255, 255, 255) << QColor(0, 0, 0);
         QTest::newRow("0: black on black") << 0 << QColor(0, 0, 0) << QColor(0, 0, 0);
@@ -109,8 +114,7 @@ class ViewportTest : public QObject {
             const int x = 65 + tile % 15;
             const int y = 16 + tile / 15;
             QCOMPARE(form.viewport->place->tile(tile).character, char32_t(x + 100));
-            QCOMPARE(QColor(form.viewport->place->tile(tile).foreground),
-                     palette_colour(y % 16));
+            QCOMPARE(QColor(form.viewport->place->tile(tile).foreground), palette_colour(y % 16));
         }
         QTest::mouseClick(form.viewport->place, Qt::LeftButton, {}, tile_point(104));
         QCOMPARE(fixture.messages.texts(), QStringList{report(79, 22, 179, 22)});
