@@ -1,9 +1,10 @@
 #include "window/glyph_cache.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <QFontMetricsF>
 #include <QPainter>
-
-#include <algorithm>
 
 namespace tilvern {
 namespace {
@@ -28,17 +29,54 @@ QFont fitted_font(QFont font, const QString& text, QSizeF room) {
 GlyphCache::GlyphCache(QFont font, QSize tile_size)
     : font_(std::move(font)), tile_size_(tile_size) {}
 
-const QPixmap& GlyphCache::glyph(char32_t character, QRgb colour, qreal device_pixel_ratio) {
+std::size_t GlyphCache::TileKeyHash::operator()(const TileKey& key) const noexcept {
+    const std::uint64_t colours = (std::uint64_t{key.foreground} << 32) | key.background;
+    return std::hash<std::uint64_t>{}(colours * 0x9E3779B97F4A7C15u ^ key.character);
+}
+
+void GlyphCache::use_ratio(qreal device_pixel_ratio) {
     if (device_pixel_ratio != cached_ratio_) {
         glyphs_.clear();
+        tiles_.clear();
         cached_ratio_ = device_pixel_ratio;
     }
+}
+
+const QPixmap& GlyphCache::glyph(char32_t character, QRgb colour, qreal device_pixel_ratio) {
+    use_ratio(device_pixel_ratio);
     const auto key = glyph_key(character, colour);
     auto found = glyphs_.find(key);
     if (found == glyphs_.end()) {
         found = glyphs_.emplace(key, render(character, colour, device_pixel_ratio)).first;
     }
     return found->second;
+}
+
+const QPixmap& GlyphCache::tile(char32_t character, QRgb foreground, QRgb background,
+                                qreal device_pixel_ratio) {
+    use_ratio(device_pixel_ratio);
+    const TileKey key{character, foreground, background};
+    auto found = tiles_.find(key);
+    if (found == tiles_.end()) {
+        if (tiles_.size() >= max_tiles) {
+            tiles_.clear();
+        }
+        found = tiles_.emplace(key, compose(character, foreground, background, device_pixel_ratio))
+                    .first;
+    }
+    return found->second;
+}
+
+// Filled opaque, the pixmap takes the screen's own opaque format, which a
+// painter copies onto the window row by row.
+QPixmap GlyphCache::compose(char32_t character, QRgb foreground, QRgb background,
+                            qreal device_pixel_ratio) {
+    QPixmap pixmap(tile_size_ * device_pixel_ratio);
+    pixmap.setDevicePixelRatio(device_pixel_ratio);
+    pixmap.fill(QColor::fromRgb(background));
+    QPainter painter(&pixmap);
+    painter.drawPixmap(0, 0, glyph(character, foreground, device_pixel_ratio));
+    return pixmap;
 }
 
 QPixmap GlyphCache::render(char32_t character, QRgb colour, qreal device_pixel_ratio) const {

@@ -4,12 +4,13 @@
 #include "window/fonts.h"
 #include "window/tile_grid_accessible.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPaintEvent>
-
 #include <algorithm>
 #include <utility>
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
 
 namespace tilvern {
 
@@ -30,7 +31,27 @@ void TileGrid::set_tiles(const TileLooks& looks, Cell origin) {
         return;
     }
     looks_ = looks;
-    update();
+    update(uncovered_region());
+}
+
+// The last pixel row and column of the grid lie under the scroll bars. Left
+// in the update, they would have the bars repainted with every redraw, at
+// more cost than all the tiles; the bars paint every pixel of their own.
+QRegion TileGrid::uncovered_region() const {
+    QRegion region(rect());
+    const QWidget* const parent = parentWidget();
+    if (parent == nullptr) {
+        return region;
+    }
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<TileGrid*>(this)) + 1; i < siblings.size();
+         ++i) {
+        const auto* bar = qobject_cast<const QScrollBar*>(siblings[i]);
+        if (bar != nullptr && bar->isVisible() && bar->geometry().intersects(geometry())) {
+            region -= bar->geometry().translated(-pos());
+        }
+    }
+    return region;
 }
 
 QRect TileGrid::tile_rect(int index) {
@@ -58,8 +79,8 @@ void TileGrid::paintEvent(QPaintEvent* event) {
             continue;
         }
         const TileLook& look = tile(index);
-        painter.fillRect(rect, QColor::fromRgb(look.background));
-        painter.drawPixmap(rect.topLeft(), glyphs_.glyph(look.character, look.foreground, ratio));
+        painter.drawPixmap(rect.topLeft(),
+                           glyphs_.tile(look.character, look.foreground, look.background, ratio));
     }
 }
 

@@ -7,10 +7,10 @@
 #include "document/viewport_cells.h"
 #include "window/glyph_cache.h"
 
+#include <array>
+
 #include <QColor>
 #include <QWidget>
-
-#include <array>
 
 namespace tilvern {
 
@@ -54,6 +54,9 @@ class TileGrid : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // The grid less what the scroll bars above it cover.
+    QRegion uncovered_region() const;
+
     TileLooks looks_;
     Cell origin_;
     GlyphCache glyphs_;

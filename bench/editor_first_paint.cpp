@@ -1,0 +1,30 @@
+// The editor as app/main.cpp starts it, ending on its main window's first
+// paint: what bench/startup times against the floor. The program folder,
+// which must hold a setup file so that no message box waits, is the one
+// argument.
+
+#include "bench/quit_on_first_paint.h"
+#include "document/editor_state.h"
+#include "window/main_form.h"
+#include "window/message_seam.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fputs("usage: tilvern_first_paint <program folder holding tilvstup.txt>\n", stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    tilvern::EditorState the_module;
+    tilvern::QtMessageBoxes messages;
+    tilvern::MainForm main_form(the_module, messages, QString::fromLocal8Bit(argv[1]));
+    tilvern::bench::QuitOnFirstPaint quit_on_first_paint(&main_form);
+    main_form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,93 @@
+#include "bench/redraw_driver.h"
+
+#include "window/tile_grid.h"
+#include "window/viewport.h"
+
+#include <stdexcept>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+namespace tilvern::bench {
+namespace {
+
+QString program_folder_with_setup_file(const QTemporaryDir& folder) {
+    QFile setup(folder.filePath(QStringLiteral("tilvstup.txt")));
+    if (!folder.isValid() || !setup.open(QIODevice::WriteOnly) ||
+        setup.write("screen.bin\r\n") < 0) {
+        throw std::runtime_error("cannot make a program folder for the redraw benchmark");
+    }
+    return folder.path();
+}
+
+// Printable characters and every colour pair, varied from cell to cell;
+// shift 1 moves each of the three by one step, so no cell stays the same.
+EditorState pattern(int shift) {
+    EditorState screen;
+    for (int y = 0; y < screen_height; ++y) {
+        for (int x = 0; x < screen_width; ++x) {
+            const int background = (x + y + shift) % 16;
+            const int foreground = (x + 2 * y + 7 + shift) % 16;
+            screen.screen_chr(x, y) = static_cast<std::uint8_t>(33 + (x + 7 * y + shift) % 94);
+            screen.screen_clr(x, y) = static_cast<std::uint8_t>(16 * background + foreground);
+        }
+    }
+    return screen;
+}
+
+} // namespace
+
+PaintCounter::PaintCounter(QObject* widget) { widget->installEventFilter(this); }
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        ++paints_;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+RedrawDriver::RedrawDriver()
+    : form_(state_, messages_, program_folder_with_setup_file(program_folder_)),
+      counter_(form_.viewport->place), patterns_{pattern(0), pattern(1)} {
+    form_.show();
+    for (int round = 0; round < 10 && tile_paints() == 0; ++round) {
+        QCoreApplication::processEvents();
+    }
+    if (tile_paints() == 0) {
+        throw std::runtime_error("the main window was never painted");
+    }
+    // Render both patterns' glyphs once, as a session would by the time the
+    // user redraws the same screen.
+    redraw_every_tile_changed();
+    redraw_every_tile_changed();
+}
+
+void RedrawDriver::redraw_every_tile_changed() {
+    shown_pattern_ = 1 - shown_pattern_;
+    state_.screen_chr = patterns_[shown_pattern_].screen_chr;
+    state_.screen_clr = patterns_[shown_pattern_].screen_clr;
+    redraw_and_paint();
+}
+
+void RedrawDriver::redraw_nothing_changed() { redraw_and_paint(); }
+
+bool RedrawDriver::shows_what_a_full_paint_shows() {
+    const QImage on_screen = form_.screen()->grabWindow(form_.winId()).toImage();
+    const QImage afresh = form_.grab().toImage();
+    return !on_screen.isNull() && on_screen.convertToFormat(QImage::Format_RGB32) ==
+                                      afresh.convertToFormat(QImage::Format_RGB32);
+}
+
+void RedrawDriver::redraw_and_paint() {
+    form_.draw_screen();
+    // The grid asks for its paint with a posted update request; sending the
+    // posted events runs that paint and flushes it, and costs next to
+    // nothing when the redraw asked for none.
+    QCoreApplication::sendPostedEvents();
+}
+
+} // namespace tilvern::bench

@@ -1,0 +1,62 @@
+// Run under callgrind with instrumentation off at start (bench/startup does
+// this): counts only the redraws, not the start-up before them. Each of the
+// two kinds of redraw is run `rounds` times between a zero and a dump of the
+// counters, so each dump holds `rounds` redraws; outside valgrind the macros
+// do nothing and the program only checks that the redraws paint.
+
+#include "bench/redraw_driver.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+// Without valgrind's headers the program still runs, counting nothing.
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name) static_cast<void>(name)
+#endif
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+
+namespace {
+
+constexpr int rounds = 10;
+
+template <typename Redraw> void count_instructions(const char* name, Redraw redraw) {
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    for (int round = 0; round < rounds; ++round) {
+        redraw();
+    }
+    CALLGRIND_DUMP_STATS_AT(name);
+    CALLGRIND_STOP_INSTRUMENTATION;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    tilvern::bench::RedrawDriver driver;
+    const long paints_before = driver.tile_paints();
+    count_instructions("every tile changed", [&driver] { driver.redraw_every_tile_changed(); });
+    const long paints_between = driver.tile_paints();
+    count_instructions("nothing changed", [&driver] { driver.redraw_nothing_changed(); });
+    const long paints_after = driver.tile_paints();
+
+    const bool painted_right = driver.shows_what_a_full_paint_shows();
+    std::printf("rounds %d\npaints every tile changed %ld\npaints nothing changed %ld\n"
+                "window as a full paint shows it %s\n",
+                rounds, paints_between - paints_before, paints_after - paints_between,
+                painted_right ? "yes" : "no");
+    const bool painted_as_asked =
+        paints_between - paints_before == rounds && paints_after == paints_between;
+    return painted_as_asked && painted_right ? EXIT_SUCCESS : EXIT_FAILURE;
+}
