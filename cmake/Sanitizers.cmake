@@ -1,0 +1,27 @@
+# Instrumented builds, each in a build tree of its own.
+#
+# TILVERN_SANITIZE: everything is built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (GCC or Clang). Undefined behaviour halts the
+# program instead of being reported and passed over, so a test that runs into
+# it fails.
+#
+# TILVERN_LIBFUZZER: everything is also instrumented for libFuzzer's coverage
+# (Clang only), and the fuzz targets are linked with libFuzzer's own main.
+# It implies TILVERN_SANITIZE.
+
+option(TILVERN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TILVERN_LIBFUZZER "Instrument for libFuzzer and link the fuzz targets with it (Clang)" OFF)
+
+if(TILVERN_LIBFUZZER)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TILVERN_LIBFUZZER needs Clang; configure with CXX=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  set(TILVERN_SANITIZE ON)
+endif()
+
+if(TILVERN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
