@@ -4,20 +4,32 @@
 
 set -euo pipefail
 
+e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 e2e_work=$(mktemp -d)
 e2e_pids=()
+# Debian's own Python, which has the accessibility library's bindings.
+e2e_python=/usr/bin/python3
 
+# Stops what the test started, the last started first, so that the editor
+# goes before the desktop it runs on.
 e2e_cleanup() {
-  local pid
-  for pid in "${e2e_pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
+  local i
+  for ((i = ${#e2e_pids[@]} - 1; i >= 0; i--)); do
+    kill "${e2e_pids[i]}" 2>/dev/null || true
   done
-  for pid in "${e2e_pids[@]}"; do
-    wait "$pid" 2>/dev/null || true
+  for ((i = ${#e2e_pids[@]} - 1; i >= 0; i--)); do
+    wait "${e2e_pids[i]}" 2>/dev/null || true
   done
   rm -rf "$e2e_work"
 }
 trap e2e_cleanup EXIT
+
+# Everything the test's programs write for themselves stays in its folder.
+export HOME="$e2e_work/home"
+export XDG_RUNTIME_DIR="$e2e_work/runtime"
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS
 
 # Xvfb writes the display number it chose to the descriptor it is given.
 exec {display_fd}<> <(:)
@@ -33,6 +45,17 @@ mkdir -p "$program_dir"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# Runs the command until it succeeds, for at most 20 seconds.
+wait_until() {
+  for _ in $(seq 200); do
+    if "$@" >/dev/null 2>&1; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
 }
 
 # The id of the first visible window titled exactly $1 within 20 seconds.
@@ -53,11 +76,230 @@ window_size() {
   xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'
 }
 
+# The ids of the visible windows titled "Tilvern" of the given size, or of
+# any other size with "not" before it.
+tilvern_windows() {
+  local id size
+  for id in $(xdotool search --onlyvisible --name '^Tilvern$' 2>/dev/null || true); do
+    size=$(window_size "$id" 2>/dev/null || true)
+    if [[ $1 == not ]]; then
+      [[ -n "$size" && $size != "$2" ]] && echo "$id"
+    else
+      [[ $size == "$1" ]] && echo "$id"
+    fi
+  done
+  return 0
+}
+
 # Starts the editor from a copy in the program folder, so that its setup file
 # is written there.
 start_editor() {
   cp "$1" "$program_dir/tilvern"
-  (cd "$program_dir" && exec ./tilvern) >"$e2e_work/editor.log" 2>&1 &
+  (cd "$program_dir" && exec ./tilvern) >>"$e2e_work/editor.log" 2>&1 &
   e2e_pids+=($!)
   editor_pid=$!
+}
+
+# What a user's desktop has besides the X server: a window manager and the
+# accessibility bus. The window manager is Openbox with Debian's stock
+# settings: it gives new windows the focus, and Alt+F4 closes a window the
+# way its close button does, by asking the program (WM_DELETE_WINDOW). The
+# accessibility bus is where a screen reader reads the message boxes, and so
+# does message_reader.py. Call it before start_editor.
+start_desktop() {
+  dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+    3>"$e2e_work/bus.address" 4>"$e2e_work/bus.pid" </dev/null >"$e2e_work/bus.log" 2>&1
+  e2e_pids+=("$(cat "$e2e_work/bus.pid")")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$e2e_work/bus.address")
+  export DBUS_SESSION_BUS_ADDRESS
+  # --a11y=1 is the switch a screen reader turns on: programs started after
+  # it make their windows readable.
+  /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 </dev/null \
+    >"$e2e_work/accessibility.log" 2>&1 &
+  e2e_pids+=($!)
+  openbox --config-file /etc/xdg/openbox/rc.xml </dev/null >"$e2e_work/openbox.log" 2>&1 &
+  e2e_pids+=($!)
+  wait_until sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fail "the window manager did not start"
+  wait_until sh -c 'xprop -root AT_SPI_BUS | grep -q unix:' ||
+    fail "the accessibility bus did not start"
+}
+
+# Waits for the main window (577 x 377 and titled "Tilvern") and keeps its id
+# in $main.
+wait_for_main_window() {
+  main=""
+  for _ in $(seq 200); do
+    main=$(tilvern_windows 577x377 | head -n 1)
+    [[ -n "$main" ]] && return 0
+    sleep 0.1
+  done
+  fail "the main window did not appear"
+}
+
+# Waits for a message box of the editor and reads it: $message_title,
+# $message_buttons ("OK", or "&Yes|&No") and $message_text (its lines joined
+# by LF, as the box shows them).
+wait_for_message() {
+  local read
+  read=$("$e2e_python" "$e2e_here/message_reader.py" wait) || fail "no message box appeared"
+  message_title=$(sed -n 1p <<<"$read")
+  message_buttons=$(sed -n 2p <<<"$read")
+  message_text=$(sed -n '3,$p' <<<"$read")
+}
+
+# Fails unless the open message box is titled "Tilvern" and reads $1.
+expect_message() {
+  wait_for_message
+  [[ $message_title == Tilvern ]] || fail "a message box titled '$message_title'"
+  [[ $message_text == "$1" ]] || fail "the message '$message_text' where '$1' was due"
+}
+
+# Answers the open message box with key presses ("Return" for OK) and waits
+# until it has gone.
+answer_message() {
+  local box
+  box=$(tilvern_windows not 577x377 | head -n 1)
+  [[ -n "$box" ]] || fail "no message box to answer"
+  xdotool windowactivate --sync "$box" key --clearmodifiers "$@"
+  "$e2e_python" "$e2e_here/message_reader.py" gone >/dev/null || fail "the message box stayed open"
+}
+
+# Fails if a message box is open or opens within a short while.
+expect_no_message() {
+  if "$e2e_python" "$e2e_here/message_reader.py" wait 0.5 >/dev/null 2>&1; then
+    fail "an unexpected message box"
+  fi
+}
+
+# A left click at the place (x, y) of the main window's client area.
+click_at() {
+  xdotool windowactivate --sync "$main" mousemove --window "$main" "$1" "$2" click 1
+}
+
+# The middle of a control of the main window, by its name, as "x y" in the
+# client area; tiles by index as "place(k)", and the scroll bars' arrows as
+# "h_scroll left", "h_scroll right", "v_scroll up" and "v_scroll down".
+control_place() {
+  local index
+  case "$*" in
+  file_box) echo 200 17 ;;
+  load_button) echo 48 44 ;;
+  save_button) echo 136 44 ;;
+  credits_button) echo 532 20 ;;
+  "tool_button("[0-5]")") index=${1:12:1} && echo $((44 + 80 * index)) 84 ;;
+  chr_box) echo 48 137 ;;
+  x1_box) echo 104 137 ;;
+  y1_box) echo 160 137 ;;
+  clr_box) echo 48 161 ;;
+  x2_box) echo 104 161 ;;
+  y2_box) echo 160 161 ;;
+  txt_box) echo 104 185 ;;
+  do_button) echo 92 220 ;;
+  "place("*")")
+    index=${1:6:-1}
+    echo $((192 + 24 * (index % 15) + 12)) $((128 + 32 * (index / 15) + 16))
+    ;;
+  "h_scroll left") echo 200 360 ;;
+  "h_scroll right") echo 545 360 ;;
+  "v_scroll up") echo 560 136 ;;
+  "v_scroll down") echo 560 345 ;;
+  *) fail "no control named '$*'" ;;
+  esac
+}
+
+# A left click on a control of the main window (see control_place).
+click_control() {
+  local place
+  place=$(control_place "$@")
+  # shellcheck disable=SC2086 # "x y" is two arguments
+  click_at $place
+}
+
+# Clicks into a box of the main window, selects all its text and types the
+# new text ($2) over it.
+type_into() {
+  click_control "$1"
+  xdotool key --clearmodifiers ctrl+a
+  if [[ -n "$2" ]]; then
+    xdotool type --delay 5 -- "$2"
+  else
+    xdotool key BackSpace
+  fi
+}
+
+# The text of a box of the main window, copied the way a user copies it:
+# select all, Ctrl+C.
+box_text() {
+  click_control "$1"
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  local text
+  for _ in $(seq 50); do
+    if text=$(xclip -o -selection clipboard 2>/dev/null); then
+      printf '%s' "$text"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "nothing came to the clipboard"
+}
+
+# The tiles' colours as tile_colours.py prints them, from a screenshot of the
+# main window.
+tile_colours() {
+  kill -0 "$editor_pid" 2>/dev/null || fail "the editor has ended"
+  # import would wait for a window to be picked by hand if $main were gone.
+  timeout 10 import -window "$main" -depth 8 "rgb:$e2e_work/shot.rgb" </dev/null ||
+    fail "no screenshot of the main window"
+  "$e2e_python" "$e2e_here/tile_colours.py" shown "$e2e_work/shot.rgb"
+}
+
+# Waits until the tiles show the expected colours ($1: backgrounds, $2: text
+# colours, 7 lines of 15 digits each as tile_colours.py prints them); fails
+# with both pictures when they do not within a few seconds.
+expect_tiles() {
+  local expected shown
+  expected=$(printf '%s\n\n%s' "$1" "$2")
+  for _ in $(seq 50); do
+    shown=$(tile_colours)
+    [[ $shown == "$expected" ]] && return 0
+    sleep 0.1
+  done
+  fail "$(printf 'the tiles show\n%s\nwhere this was due\n%s' "$shown" "$expected")"
+}
+
+# Waits until the tiles show the screen file $1 at the origin ($2, $3).
+expect_tiles_of() {
+  local expected
+  expected=$("$e2e_python" "$e2e_here/tile_colours.py" expected "$1" "$2" "$3")
+  expect_tiles "$(sed -n 1,7p <<<"$expected")" "$(sed -n 9,15p <<<"$expected")"
+}
+
+# The cell report, as the box shows it, of the cell (x, y) of the screen file.
+cell_report_of() {
+  local bytes
+  read -r -a bytes < <(od -An -tu1 -j $((2 * (80 * $3 + $2))) -N 2 "$1")
+  printf 'x = %d\ny = %d\nchr = %d\nclr = %d' "$2" "$3" "${bytes[0]:-0}" "${bytes[1]:-0}"
+}
+
+# 15 columns by 7 rows of the same digit, as expect_tiles wants them.
+tile_rows() {
+  local row line
+  line=$(printf "%15s" "" | tr ' ' "$1")
+  for row in 1 2 3 4 5 6 7; do
+    echo "$line"
+  done
+}
+
+# Closes the main window as the user does (Alt+F4 to the window manager).
+close_main_window() {
+  xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
+}
+
+# Waits for the editor to end; fails unless it ended by itself with status 0.
+expect_editor_ends() {
+  wait_until sh -c "! kill -0 $editor_pid" || fail "the editor is still running"
+  local status=0
+  wait "$editor_pid" || status=$?
+  ((status == 0)) || fail "the editor ended with status $status"
 }
