@@ -9,6 +9,9 @@
 namespace tilvern {
 namespace {
 
+// Room kept free around a glyph's ink, for the edge pixels of antialiasing.
+constexpr qreal ink_margin = 1.5;
+
 std::uint64_t glyph_key(char32_t character, QRgb colour) {
     return (std::uint64_t{character} << 32) | colour;
 }
@@ -85,10 +88,25 @@ QPixmap GlyphCache::render(char32_t character, QRgb colour, qreal device_pixel_r
     pixmap.fill(Qt::transparent);
 
     const QString text = QString::fromUcs4(&character, 1);
+    const QSizeF tile(tile_size_);
+    const QFont font = fitted_font(font_, text, tile - QSizeF(2 * ink_margin, 2 * ink_margin));
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(text);
+
+    // Across, the ink is centred; down, the line sits where a centred label
+    // would put it, so that letters share a baseline, moved only as far as
+    // keeps tall or deep glyphs inside the tile.
+    const qreal x = (tile.width() - ink.width()) / 2 - ink.left();
+    const qreal centred_baseline =
+        (tile.height() - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent();
+    const qreal baseline =
+        std::clamp(centred_baseline, ink_margin - ink.top(),
+                   std::max(ink_margin - ink.top(), tile.height() - ink_margin - ink.bottom()));
+
     QPainter painter(&pixmap);
-    painter.setFont(fitted_font(font_, text, QSizeF(tile_size_) - QSizeF(2, 2)));
+    painter.setFont(font);
     painter.setPen(QColor::fromRgb(colour));
-    painter.drawText(QRect(QPoint(0, 0), tile_size_), Qt::AlignCenter, text);
+    painter.drawText(QPointF(x, baseline), text);
     return pixmap;
 }
 

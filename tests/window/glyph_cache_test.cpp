@@ -1,0 +1,79 @@
+// Every character's glyph fits its tile, centred, at single and at double
+// pixel density.
+
+#include "document/code_page.h"
+#include "window/fonts.h"
+#include "window/glyph_cache.h"
+#include "window/tile_grid.h"
+
+#include <QImage>
+#include <QTest>
+
+using namespace tilvern;
+
+namespace {
+
+// The smallest rectangle holding every pixel with ink, in device pixels.
+QRect ink_of(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+class GlyphCacheTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void glyphs_fit_their_tile_centred_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("96 dpi") << qreal(1);
+        QTest::newRow("double density") << qreal(2);
+    }
+    void glyphs_fit_their_tile_centred() {
+        QFETCH(qreal, ratio);
+        GlyphCache glyphs(tile_font(), QSize(tile_width, tile_height));
+        for (int code = 33; code < 256; ++code) {
+            const char32_t character = character_of_code(static_cast<std::uint8_t>(code));
+            const QPixmap& pixmap = glyphs.glyph(character, qRgb(255, 255, 255), ratio);
+            QCOMPARE(pixmap.devicePixelRatio(), ratio);
+            const QImage image = pixmap.toImage();
+            QCOMPARE(image.size(), QSize(tile_width, tile_height) * ratio);
+            const QRect ink = ink_of(image);
+            if (ink.isEmpty()) {
+                continue; // a blank or a character the font leaves empty
+            }
+            const QString what = QStringLiteral("code %1, ink %2,%3 %4x%5")
+                                     .arg(code)
+                                     .arg(ink.x())
+                                     .arg(ink.y())
+                                     .arg(ink.width())
+                                     .arg(ink.height());
+            // Unclipped: the ink keeps off the tile's edges.
+            QVERIFY2(ink.left() > 0 && ink.top() > 0 && ink.right() < image.width() - 1 &&
+                         ink.bottom() < image.height() - 1,
+                     qPrintable(what));
+            // Centred across, to within the glyph's own side bearings.
+            const qreal offset = ink.center().x() - image.width() / 2.0;
+            QVERIFY2(qAbs(offset) <= 3 * ratio, qPrintable(what));
+        }
+    }
+
+    void the_same_glyph_is_rendered_once() {
+        GlyphCache glyphs(tile_font(), QSize(tile_width, tile_height));
+        const QPixmap& first = glyphs.glyph(U'o', qRgb(0, 255, 0), 1);
+        const QPixmap& again = glyphs.glyph(U'o', qRgb(0, 255, 0), 1);
+        QCOMPARE(&first, &again);
+        QVERIFY(&glyphs.glyph(U'o', qRgb(0, 0, 255), 1) != &first);
+    }
+};
+
+QTEST_MAIN(GlyphCacheTest)
+#include "glyph_cache_test.moc"
