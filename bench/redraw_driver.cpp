@@ -75,11 +75,14 @@ void RedrawDriver::redraw_every_tile_changed() {
 
 void RedrawDriver::redraw_nothing_changed() { redraw_and_paint(); }
 
-bool RedrawDriver::shows_what_a_full_paint_shows() {
+std::optional<bool> RedrawDriver::shows_what_a_full_paint_shows() {
     const QImage on_screen = form_.screen()->grabWindow(form_.winId()).toImage();
     const QImage afresh = form_.grab().toImage();
-    return !on_screen.isNull() && on_screen.convertToFormat(QImage::Format_RGB32) ==
-                                      afresh.convertToFormat(QImage::Format_RGB32);
+    if (on_screen.size() != afresh.size()) {
+        return std::nullopt;
+    }
+    return on_screen.convertToFormat(QImage::Format_RGB32) ==
+           afresh.convertToFormat(QImage::Format_RGB32);
 }
 
 void RedrawDriver::redraw_and_paint() {

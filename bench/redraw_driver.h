@@ -8,6 +8,8 @@
 #include "window/main_form.h"
 #include "window/message_seam.h"
 
+#include <optional>
+
 #include <QObject>
 #include <QTemporaryDir>
 
@@ -48,9 +50,11 @@ class RedrawDriver {
     // Paint events the tile grid has had so far.
     long tile_paints() const { return counter_.paints(); }
 
-    // True when the window, as the redraws so far left it on screen, looks
-    // as it does painted afresh: the redraws lost no pixel on the way.
-    bool shows_what_a_full_paint_shows();
+    // Whether the window, as the redraws so far left it on screen, looks as
+    // it does painted afresh: the redraws lost no pixel on the way. Nothing
+    // when the platform hands the window back at another size than a fresh
+    // paint has (the offscreen platform does at a pixel ratio other than 1).
+    std::optional<bool> shows_what_a_full_paint_shows();
 
   private:
     void redraw_and_paint();
