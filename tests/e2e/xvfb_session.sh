@@ -32,8 +32,10 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS
 
 # Xvfb writes the display number it chose to the descriptor it is given.
+# -noreset: without it the server resets whenever its last client leaves,
+# and refuses the clients that come in meanwhile.
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$e2e_work/xvfb.log" 2>&1 &
 e2e_pids+=($!)
 read -r -t 20 -u "$display_fd" display_number
 export DISPLAY=":$display_number"
@@ -120,9 +122,9 @@ start_desktop() {
   openbox --config-file /etc/xdg/openbox/rc.xml </dev/null >"$e2e_work/openbox.log" 2>&1 &
   e2e_pids+=($!)
   wait_until sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "the window manager did not start"
+    fail "the window manager did not start: $(cat "$e2e_work/openbox.log")"
   wait_until sh -c 'xprop -root AT_SPI_BUS | grep -q unix:' ||
-    fail "the accessibility bus did not start"
+    fail "the accessibility bus did not start: $(cat "$e2e_work/accessibility.log")"
 }
 
 # Waits for the main window (577 x 377 and titled "Tilvern") and keeps its id
@@ -138,7 +140,7 @@ wait_for_main_window() {
 }
 
 # Waits for a message box of the editor and reads it: $message_title,
-# $message_buttons ("OK", or "&Yes|&No") and $message_text (its lines joined
+# $message_buttons ("OK", or "Yes|No") and $message_text (its lines joined
 # by LF, as the box shows them).
 wait_for_message() {
   local read
@@ -174,7 +176,13 @@ expect_no_message() {
 
 # A left click at the place (x, y) of the main window's client area.
 click_at() {
-  xdotool windowactivate --sync "$main" mousemove --window "$main" "$1" "$2" click 1
+  activate_main_window
+  # click waits --delay after its last click too; 100 ms unless told.
+  xdotool mousemove --window "$main" "$1" "$2" click --delay 1 1
+}
+
+activate_main_window() {
+  [[ $(xdotool getactivewindow 2>/dev/null) == "$main" ]] || xdotool windowactivate --sync "$main"
 }
 
 # The middle of a control of the main window, by its name, as "x y" in the
@@ -244,10 +252,18 @@ box_text() {
   fail "nothing came to the clipboard"
 }
 
+# Fails, with the editor's exit status, if it has ended.
+expect_editor_running() {
+  kill -0 "$editor_pid" 2>/dev/null && return 0
+  local status=0
+  wait "$editor_pid" || status=$?
+  fail "the editor has ended, with status $status; its output: $(cat "$e2e_work/editor.log")"
+}
+
 # The tiles' colours as tile_colours.py prints them, from a screenshot of the
 # main window.
 tile_colours() {
-  kill -0 "$editor_pid" 2>/dev/null || fail "the editor has ended"
+  expect_editor_running
   # import would wait for a window to be picked by hand if $main were gone.
   timeout 10 import -window "$main" -depth 8 "rgb:$e2e_work/shot.rgb" </dev/null ||
     fail "no screenshot of the main window"
@@ -293,7 +309,8 @@ tile_rows() {
 
 # Closes the main window as the user does (Alt+F4 to the window manager).
 close_main_window() {
-  xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
+  activate_main_window
+  xdotool key --clearmodifiers alt+F4
 }
 
 # Waits for the editor to end; fails unless it ended by itself with status 0.
