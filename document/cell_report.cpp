@@ -5,7 +5,11 @@
 namespace tilvern {
 
 std::string number_text(int number) {
-    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+    std::string text = std::to_string(number);
+    if (number >= 0) {
+        text.insert(text.begin(), ' '); // where a minus sign would stand
+    }
+    return text;
 }
 
 std::string coords_caption(int screen_x, int screen_y) {
