@@ -23,9 +23,7 @@ struct TextCase {
     Codes codes;
 };
 
-void PrintTo(const TextCase& text_case, std::ostream* out) {
-    *out << text_case.name;
-}
+void PrintTo(const TextCase& text_case, std::ostream* out) { *out << text_case.name; }
 
 class TextCodesTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -50,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"emoji_between_letters", "a\U0001F600b", {'a', unknown, 'b'}},
         TextCase{"cjk", "\u6F22\u5B57", {unknown, unknown}},
         TextCase{"question_mark_itself", "?", {unknown}},
+        // U+FEFF typed first is a character, not a byte-order mark to drop.
+        TextCase{"leading_zero_width_no_break_space", "\uFEFF", {unknown}},
+        TextCase{"zero_width_no_break_space_before_letters", "\uFEFFab", {unknown, 'a', 'b'}},
         // Every byte that is not part of a well-formed sequence is one cell.
         TextCase{"invalid_byte_ff", "\xFF", {unknown}},
         TextCase{"stray_continuation_byte", "\x80x", {unknown, 'x'}},
