@@ -8,10 +8,12 @@
 #include "document/editor_state.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/text_oracle.h"
 #include "tools/drawing_operations.h"
 #include "tools/text_codes.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,11 +52,6 @@ tilvern::EditorState screen_before(std::uint8_t text_colour) {
     return state;
 }
 
-bool is_ascii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -64,12 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::uint8_t> codes = tilvern::codes_of_text(call.text);
     TILVERN_FUZZ_CHECK(codes.empty() == call.text.empty());
-    if (is_ascii(call.text)) {
-        // ASCII is composed already, and the code page keeps it as it is.
-        TILVERN_FUZZ_CHECK(std::equal(
-            codes.begin(), codes.end(), call.text.begin(), call.text.end(),
-            [](std::uint8_t code, char c) { return code == static_cast<unsigned char>(c); }));
+    if (const auto expected = tilvern::fuzz::expected_codes(call.text)) {
+        TILVERN_FUZZ_CHECK(codes == *expected);
     }
+    // A blank combines with nothing, so it comes out in front of the codes
+    // of whatever follows it.
+    std::vector<std::uint8_t> blank_first{' '};
+    blank_first.insert(blank_first.end(), codes.begin(), codes.end());
+    TILVERN_FUZZ_CHECK(tilvern::codes_of_text(" " + std::string(call.text)) == blank_first);
 
     const tilvern::OperationOutcome outcome =
         tilvern::do_text(state, call.colour, call.column, call.row, call.text);
