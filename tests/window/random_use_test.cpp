@@ -53,7 +53,7 @@ using namespace tilvern;
 namespace {
 
 constexpr std::uint64_t default_seed = 20240611;
-constexpr int default_events = 3000;
+constexpr int default_events = 4000;
 
 std::uint64_t seed_from_environment() {
     const QByteArray text = qgetenv("TILVERN_RANDOM_SEED");
@@ -115,6 +115,8 @@ bool refusal_fits_tool(const QString& text, int tool) {
     return found == tools_of.end() ||
            std::find(found->second.begin(), found->second.end(), tool) != found->second.end();
 }
+
+const QString tool_names[] = {"Fill", "H-line", "V-line", "Rectangle", "F-rectangle", "Text"};
 
 QString cell_report_text(const EditorState& state, Cell cell) {
     return QStringLiteral("x = %1\r\ny = %2\r\nchr = %3\r\nclr = %4")
@@ -217,20 +219,26 @@ class RandomUse {
         event_index_ = index;
         answers_.shown.clear();
         expected_report_.reset();
+        may_change_screen_ = false;
+        const Plane chr_before = state_->screen_chr;
+        const Plane clr_before = state_->screen_clr;
+        const bool changed_before = state_->changed;
         const int roll = static_cast<int>(random_() % 100);
-        if (roll < 28) {
+        if (roll < 29) {
             click_button();
-        } else if (roll < 40) {
+        } else if (roll < 41) {
             click_tile();
-        } else if (roll < 55) {
+        } else if (roll < 56) {
             use_scroll_bar();
-        } else if (roll < 78) {
+        } else if (roll < 75) {
             type_into_box();
-        } else if (roll < 82) {
+        } else if (roll < 80) {
+            fill_in_and_do();
+        } else if (roll < 84) {
             type_path();
-        } else if (roll < 92) {
+        } else if (roll < 94) {
             press_key();
-        } else if (roll < 97) {
+        } else if (roll < 99) {
             click_anywhere();
         } else {
             return close_program(true);
@@ -240,6 +248,18 @@ class RandomUse {
         }
         if (QString problem = check_messages(); !problem.isEmpty()) {
             return problem;
+        }
+        const bool screen_changed =
+            state_->screen_chr != chr_before || state_->screen_clr != clr_before;
+        if (screen_changed) {
+            // By the tool that drew, or by a load (which sets no flag).
+            const bool loaded = !state_->changed;
+            ++screen_changes_[loaded ? QStringLiteral("load") : tool_names[state_->tool]];
+        }
+        // Only Do and Load write the screen, and only Do sets the flag.
+        if ((screen_changed || (state_->changed && !changed_before)) && !may_change_screen_) {
+            return QStringLiteral("the screen or its changed flag moved on an event that is "
+                                  "neither Do nor Load");
         }
         return check_window();
     }
@@ -275,11 +295,15 @@ class RandomUse {
     QString coverage() const {
         QString text =
             QStringLiteral("%1 runs of the program, %2 credits windows, %3 Yes and %4 No "
-                           "answers; messages:")
+                           "answers; screen changes:")
                 .arg(runs_)
                 .arg(credits_shown_)
                 .arg(answers_.yes_answers)
                 .arg(answers_.no_answers);
+        for (const auto& [by, count] : screen_changes_) {
+            text += QStringLiteral(" %1 by %2").arg(count).arg(by);
+        }
+        text += QStringLiteral("; messages:");
         for (const auto& [message, count] : message_counts_) {
             text += QStringLiteral("\n  %1 x %2")
                         .arg(count, 5)
@@ -308,6 +332,7 @@ class RandomUse {
             picks.dec_to_chr,     picks.dec_to_clr,     picks.chr_button,     picks.clr_button};
         QWidget* button = pick(buttons);
         log(QStringLiteral("click %1").arg(button->objectName()));
+        note_command(button);
         click(point_in(button));
     }
 
@@ -355,6 +380,35 @@ class RandomUse {
         QTest::mouseMove(window, (from + to) / 2);
         QTest::mouseMove(window, to);
         QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    }
+
+    // What a user bent on drawing does: types a value into each box the
+    // tool shows, mostly one in the box's range, and presses Do.
+    void fill_in_and_do() {
+        const ToolPanelWidgets& tools = *form_->tool_panel;
+        struct Box {
+            QLineEdit* box;
+            int limit; // 0: any text
+        };
+        std::vector<Box> boxes = {{tools.chr_box, 256}, {tools.clr_box, 256}, {tools.x1_box, 80},
+                                  {tools.x2_box, 80},   {tools.y1_box, 23},   {tools.y2_box, 23},
+                                  {tools.txt_box, 0}};
+        std::shuffle(boxes.begin(), boxes.end(), random_);
+        log(QStringLiteral("fill in the boxes of tool %1 and press Do").arg(state_->tool));
+        for (const Box& box : boxes) {
+            if (!box.box->isVisible() || !box.box->isEnabled()) {
+                continue;
+            }
+            const QString text = box.limit > 0 && random_() % 5 != 0
+                                     ? QString::number(random_() % box.limit)
+                                     : random_text();
+            log(QStringLiteral("  type '%1' into %2").arg(text, box.box->objectName()));
+            click(point_in(box.box));
+            key(Qt::Key_A, Qt::ControlModifier);
+            type(text);
+        }
+        note_command(tools.do_button);
+        click(point_in(tools.do_button));
     }
 
     void type_into_box() {
@@ -439,9 +493,11 @@ class RandomUse {
                 .arg(QKeySequence(chosen.key).toString())
                 .arg(int(chosen.modifiers))
                 .arg(focus ? focus->objectName() : QStringLiteral("nothing")));
-        const QString text = chosen.key == Qt::Key_Space && chosen.modifiers == Qt::NoModifier
-                                 ? QStringLiteral(" ")
-                                 : QString();
+        const bool space = chosen.key == Qt::Key_Space && chosen.modifiers == Qt::NoModifier;
+        if (space) {
+            note_command(focus); // a focused button takes the space bar as a click
+        }
+        const QString text = space ? QStringLiteral(" ") : QString();
         QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), chosen.key, text,
                             chosen.modifiers);
     }
@@ -458,6 +514,7 @@ class RandomUse {
                 .arg(point.x())
                 .arg(point.y())
                 .arg(hit ? hit->objectName() : QStringLiteral("the window")));
+        note_command(hit);
         click(point);
     }
 
@@ -580,6 +637,53 @@ class RandomUse {
         return {state_->screen_chr, state_->screen_clr, state_->changed, texts};
     }
 
+    // Do and Load may change the screen; Load and Save read file_box.
+    void note_command(const QWidget* target) {
+        if (target == form_->tool_panel->do_button || target == form_->load_button) {
+            may_change_screen_ = true;
+        }
+        if (target == form_->load_button || target == form_->save_button) {
+            file_path_ = form_->file_box->text();
+        }
+    }
+
+    // The screen as a screen file holds it: character, attribute, cell by cell.
+    QByteArray screen_bytes() const {
+        QByteArray bytes;
+        for (std::size_t offset = 0; offset < cell_count; ++offset) {
+            bytes.append(static_cast<char>(state_->screen_chr.bytes()[offset]));
+            bytes.append(static_cast<char>(state_->screen_clr.bytes()[offset]));
+        }
+        return bytes;
+    }
+
+    QByteArray first_screen_of_file() const {
+        QFile file(file_path_);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        QByteArray bytes = file.read(2 * cell_count);
+        bytes.append(QByteArray(2 * cell_count - bytes.size(), '\0'));
+        return bytes;
+    }
+
+    // After a successful Load the screen is the file's; after a successful
+    // Save the file is the screen's; both leave nothing unsaved.
+    QString check_file_outcome(const QString& text) const {
+        const bool loaded = text == QStringLiteral("All loaded!");
+        if (!loaded && text != QStringLiteral("Stuff saved!")) {
+            return {};
+        }
+        if (state_->changed) {
+            return QStringLiteral("'%1' left the changed flag set").arg(text);
+        }
+        if (first_screen_of_file() != screen_bytes()) {
+            return QStringLiteral("after '%1' the screen and the file '%2' differ")
+                .arg(text, file_path_);
+        }
+        return {};
+    }
+
     // --- the checks --------------------------------------------------------
 
     QString check_messages() {
@@ -625,7 +729,7 @@ class RandomUse {
             return QStringLiteral("'%1' from tool %2").arg(message.text).arg(state_->tool);
         }
         count(message.text);
-        return {};
+        return check_file_outcome(message.text);
     }
 
     // The tiles show the screen in memory at the origin of the bars.
@@ -697,6 +801,10 @@ class RandomUse {
                                         "\t3",     "1,5",     "0x1F",   "1_0",     "--1",
                                         "+-1",     ".",       "e",      "1e",      "1e+",
                                         "inf",     "nan",     "1e400",  "1e-400",  "0e0"};
+        // Half are whole numbers that some box takes, so that Do draws.
+        if (random_() % 2 == 0) {
+            return QString::number(random_() % (random_() % 4 == 0 ? 256 : 23));
+        }
         switch (random_() % 12) {
         case 0:
             return QString::number(static_cast<int>(random_() % 306) - 5);
@@ -812,6 +920,9 @@ class RandomUse {
     bool answering_ = false;
     QList<QPointer<CreditsForm>> credits_seen_;
     std::optional<QString> expected_report_;
+    bool may_change_screen_ = false;
+    QString file_path_;
+    std::map<QString, int> screen_changes_;
     QString problem_;
     int event_index_ = 0;
     int runs_ = 0;
