@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Clicks on tiles open the cell report of the cell under the tile at the
-# viewport's origin, wherever the scroll bars have moved it, and change
-# nothing: the tiles stay as they were and a close asks nothing.
+# viewport's origin, wherever the scroll bars have moved it (by arrows, keys
+# and a dragged thumb, which moves it only when let go), and change nothing:
+# the tiles stay as they were and a close asks nothing.
 # Usage: cell_report.sh <path to tilvern>
 source "$(dirname "$0")/xvfb_session.sh"
 
@@ -27,6 +28,25 @@ expect_report() {
 
 expect_report 0 0 0
 expect_report 104 14 6
+
+# A dragged thumb moves the viewport only once it is let go. The thumb drawn
+# at the place it was dragged to shows the editor has taken the moves.
+track=$(pixel_at 380 360)
+activate_main_window
+xdotool mousemove --window "$main" 214 360 mousedown 1 mousemove --window "$main" 300 360 \
+  mousemove --window "$main" 380 360
+wait_until pixel_is_not 380 360 "$track" || fail "the thumb did not follow the mouse"
+expect_tiles_of "$screen" 0 0
+xdotool mouseup 1
+click_control "place(0)"
+wait_for_message
+dragged_to=$(sed -n 's/^x = //p' <<<"$message_text")
+answer_message Return
+((dragged_to > 0)) || fail "the viewport did not move when the thumb was let go"
+expect_tiles_of "$screen" "$dragged_to" 0
+# Home takes the bar, which has the focus now, back to the start.
+xdotool key Home
+expect_tiles_of "$screen" 0 0
 
 # Ten clicks on the right arrow and two on the down arrow: origin (10, 2).
 click_at $(control_place h_scroll right)

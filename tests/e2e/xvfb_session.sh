@@ -270,6 +270,15 @@ tile_colours() {
   "$e2e_python" "$e2e_here/tile_colours.py" shown "$e2e_work/shot.rgb"
 }
 
+# The colour of the pixel (x, y) of the main window, as "red green blue".
+pixel_at() {
+  timeout 10 import -window "$main" -crop "1x1+$1+$2" -depth 8 rgb:- </dev/null | od -An -tu1
+}
+
+pixel_is_not() {
+  [[ $(pixel_at "$1" "$2") != "$3" ]]
+}
+
 # Waits until the tiles show the expected colours ($1: backgrounds, $2: text
 # colours, 7 lines of 15 digits each as tile_colours.py prints them); fails
 # with both pictures when they do not within a few seconds.
