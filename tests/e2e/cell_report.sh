@@ -49,24 +49,24 @@ xdotool key Home
 expect_tiles_of "$screen" 0 0
 
 # Ten clicks on the right arrow and two on the down arrow: origin (10, 2).
-click_at $(control_place h_scroll right)
+click_control h_scroll right
 xdotool click --repeat 9 --delay 40 1
-click_at $(control_place v_scroll down)
+click_control v_scroll down
 xdotool click --repeat 1 --delay 40 1
 expect_tiles_of "$screen" 10 2
 expect_report 16 11 3
 
 # The keyboard takes the bars to their ends: origin (65, 16).
-click_at $(control_place h_scroll right)
+click_control h_scroll right
 xdotool key End
-click_at $(control_place v_scroll down)
+click_control v_scroll down
 xdotool key End
 expect_tiles_of "$screen" 65 16
 expect_report 104 79 22
 expect_report 0 65 16
 
 # Back one column with the left arrow.
-click_at $(control_place h_scroll left)
+click_control h_scroll left
 expect_tiles_of "$screen" 64 16
 expect_report 7 71 16
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end tests: starts an X server of the test's own on a
 # free display, exports DISPLAY, and stops it (and anything the test started)
 # when the test exits. Also gives a temporary program folder in $program_dir.
@@ -146,6 +147,7 @@ wait_for_message() {
   local read
   read=$("$e2e_python" "$e2e_here/message_reader.py" wait) || fail "no message box appeared"
   message_title=$(sed -n 1p <<<"$read")
+  # shellcheck disable=SC2034 # for the tests that source this file
   message_buttons=$(sed -n 2p <<<"$read")
   message_text=$(sed -n '3,$p' <<<"$read")
 }
@@ -309,9 +311,9 @@ cell_report_of() {
 
 # 15 columns by 7 rows of the same digit, as expect_tiles wants them.
 tile_rows() {
-  local row line
+  local line
   line=$(printf "%15s" "" | tr ' ' "$1")
-  for row in 1 2 3 4 5 6 7; do
+  for _ in 1 2 3 4 5 6 7; do
     echo "$line"
   done
 }
