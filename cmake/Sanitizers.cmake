@@ -20,8 +20,15 @@ if(TILVERN_LIBFUZZER)
   set(TILVERN_SANITIZE ON)
 endif()
 
+# GCC leaves float-cast-overflow out of "undefined" (Clang has it in), and
+# typed numbers become integers by such casts, so it is named. The standard
+# library's assertions catch an index past the end of a container even where
+# ASan cannot: one plane's array running on into the next plane of the same
+# state is still inside one object.
 if(TILVERN_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
-                      -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  set(tilvern_sanitizers address,undefined,float-cast-overflow)
+  add_compile_options(-fsanitize=${tilvern_sanitizers}
+                      -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=${tilvern_sanitizers})
 endif()
