@@ -2,6 +2,7 @@
 // the checks still run, only the part of a figure on the screen is drawn, and
 // nothing is ever written outside the planes.
 
+#include "tests/tools/drawing_cases.h"
 #include "tests/tools/drawn_screen.h"
 #include "tools/drawing_operations.h"
 
@@ -20,53 +21,6 @@ namespace tilvern {
 namespace {
 
 using namespace testing_support;
-
-using Operation = std::function<OperationOutcome(EditorState&)>;
-
-struct OffScreenCase {
-    std::string name;
-    Operation operation;
-    std::optional<std::string> warning;
-    Cells drawn;
-};
-
-void PrintTo(const OffScreenCase& off_screen_case, std::ostream* out) {
-    *out << off_screen_case.name;
-}
-
-OffScreenCase draws(std::string name, Operation operation, Cells drawn) {
-    return {std::move(name), std::move(operation), std::nullopt, std::move(drawn)};
-}
-
-OffScreenCase refuses(std::string name, Operation operation, std::string warning) {
-    return {std::move(name), std::move(operation), std::move(warning), {}};
-}
-
-Operation h_line(int x1, int x2, int y) {
-    return [=](EditorState& s) {
-        return do_h_line(s, drawn_chr, drawn_clr, x1, x2, y);
-    };
-}
-Operation v_line(int x, int y1, int y2) {
-    return [=](EditorState& s) {
-        return do_v_line(s, drawn_chr, drawn_clr, x, y1, y2);
-    };
-}
-Operation rectangle(int x1, int x2, int y1, int y2) {
-    return [=](EditorState& s) {
-        return do_rectangle(s, drawn_chr, drawn_clr, x1, x2, y1, y2);
-    };
-}
-Operation f_rectangle(int x1, int x2, int y1, int y2) {
-    return [=](EditorState& s) {
-        return do_f_rectangle(s, drawn_chr, drawn_clr, x1, x2, y1, y2);
-    };
-}
-Operation text(int x, int y, std::string txt) {
-    return [=](EditorState& s) {
-        return do_text(s, drawn_clr, x, y, txt);
-    };
-}
 
 Cells joined(Cells first, const Cells& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -88,10 +42,10 @@ bool guard_intact(const std::array<std::uint8_t, guard_size>& guard) {
     return std::all_of(guard.begin(), guard.end(), [](std::uint8_t b) { return b == guard_byte; });
 }
 
-class OffScreenTest : public ::testing::TestWithParam<OffScreenCase> {};
+class OffScreenTest : public ::testing::TestWithParam<DrawingCase> {};
 
 TEST_P(OffScreenTest, DrawsOnlyTheCellsOnTheScreen) {
-    const OffScreenCase& off_screen_case = GetParam();
+    const DrawingCase& drawing_case = GetParam();
     auto guarded = std::make_unique<GuardedState>();
     guarded->before.fill(guard_byte);
     guarded->after.fill(guard_byte);
@@ -99,13 +53,13 @@ TEST_P(OffScreenTest, DrawsOnlyTheCellsOnTheScreen) {
     guarded->state.screen_x = 12;
     guarded->state.screen_y = 7;
     guarded->state.txt_val = "kept";
-    const EditorState expected = with_cells(guarded->state, off_screen_case.drawn);
+    const EditorState expected = with_cells(guarded->state, drawing_case.drawn);
 
-    const OperationOutcome outcome = off_screen_case.operation(guarded->state);
+    const OperationOutcome outcome = drawing_case.operation(guarded->state);
 
-    EXPECT_EQ(outcome, off_screen_case.warning);
+    EXPECT_EQ(outcome, drawing_case.warning);
     EXPECT_TRUE(same_screen(expected, guarded->state));
-    EXPECT_EQ(guarded->state.changed, !off_screen_case.warning.has_value());
+    EXPECT_EQ(guarded->state.changed, !drawing_case.warning.has_value());
     EXPECT_TRUE(guard_intact(guarded->before));
     EXPECT_TRUE(guard_intact(guarded->after));
     EXPECT_EQ(guarded->state.screen_x, 12);
@@ -148,16 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
         draws("f_rectangle_below_screen", f_rectangle(0, 79, 23, 40), {}),
         draws("f_rectangle_right_of_screen", f_rectangle(80, 85, 0, 22), {}),
 
-        draws("text_from_left_of_screen_keeps_its_tail", text(-2, 4, "abcde"),
+        draws("text_from_left_of_screen_keeps_its_tail", text(drawn_clr, -2, 4, "abcde"),
               ascii_cells(0, 4, "cde", drawn_clr)),
-        draws("text_wholly_left_of_screen", text(-10, 4, "abc"), {}),
-        draws("text_right_of_screen", text(80, 4, "abc"), {}),
-        draws("text_above_screen", text(0, -1, "abc"), {}),
-        draws("text_below_screen", text(0, 23, "abc"), {}),
-        draws("text_at_int_min", text(INT_MIN, 4, "abc"), {}),
-        draws("text_at_int_max", text(INT_MAX, 4, "abc"), {}),
-        refuses("text_empty_off_screen", text(-5, 99, ""), "Error: text's missing!")),
-    [](const ::testing::TestParamInfo<OffScreenCase>& info) { return info.param.name; });
+        draws("text_wholly_left_of_screen", text(drawn_clr, -10, 4, "abc"), {}),
+        draws("text_right_of_screen", text(drawn_clr, 80, 4, "abc"), {}),
+        draws("text_above_screen", text(drawn_clr, 0, -1, "abc"), {}),
+        draws("text_below_screen", text(drawn_clr, 0, 23, "abc"), {}),
+        draws("text_at_int_min", text(drawn_clr, INT_MIN, 4, "abc"), {}),
+        draws("text_at_int_max", text(drawn_clr, INT_MAX, 4, "abc"), {}),
+        refuses("text_empty_off_screen", text(drawn_clr, -5, 99, ""), "Error: text's missing!")),
+    [](const ::testing::TestParamInfo<DrawingCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace tilvern

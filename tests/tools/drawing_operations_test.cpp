@@ -1,4 +1,5 @@
 #include "document/filling.h"
+#include "tests/tools/drawing_cases.h"
 #include "tests/tools/drawn_screen.h"
 #include "tools/drawing_operations.h"
 
@@ -13,55 +14,6 @@ namespace tilvern {
 namespace {
 
 using namespace testing_support;
-
-using Operation = std::function<OperationOutcome(EditorState&)>;
-
-// A call and what it must do: refuse with `warning`, or write exactly the
-// `drawn` cells and nothing else.
-struct DrawingCase {
-    std::string name;
-    Operation operation;
-    std::optional<std::string> warning;
-    Cells drawn;
-};
-
-void PrintTo(const DrawingCase& drawing_case, std::ostream* out) {
-    *out << drawing_case.name;
-}
-
-DrawingCase draws(std::string name, Operation operation, Cells drawn) {
-    return {std::move(name), std::move(operation), std::nullopt, std::move(drawn)};
-}
-
-DrawingCase refuses(std::string name, Operation operation, std::string warning) {
-    return {std::move(name), std::move(operation), std::move(warning), {}};
-}
-
-Operation h_line(int x1, int x2, int y) {
-    return [=](EditorState& s) {
-        return do_h_line(s, drawn_chr, drawn_clr, x1, x2, y);
-    };
-}
-Operation v_line(int x, int y1, int y2) {
-    return [=](EditorState& s) {
-        return do_v_line(s, drawn_chr, drawn_clr, x, y1, y2);
-    };
-}
-Operation rectangle(int x1, int x2, int y1, int y2) {
-    return [=](EditorState& s) {
-        return do_rectangle(s, drawn_chr, drawn_clr, x1, x2, y1, y2);
-    };
-}
-Operation f_rectangle(int x1, int x2, int y1, int y2) {
-    return [=](EditorState& s) {
-        return do_f_rectangle(s, drawn_chr, drawn_clr, x1, x2, y1, y2);
-    };
-}
-Operation text(std::uint8_t clr, int x, int y, std::string txt) {
-    return [=](EditorState& s) {
-        return do_text(s, clr, x, y, txt);
-    };
-}
 
 constexpr std::uint8_t text_clr = 0xF1;
 
@@ -148,9 +100,7 @@ struct RepeatedCall {
     Operation operation;
 };
 
-void PrintTo(const RepeatedCall& call, std::ostream* out) {
-    *out << call.name;
-}
+void PrintTo(const RepeatedCall& call, std::ostream* out) { *out << call.name; }
 
 class SameValuesTest : public ::testing::TestWithParam<RepeatedCall> {};
 
