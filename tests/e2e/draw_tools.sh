@@ -13,24 +13,12 @@ start_editor "$1"
 wait_for_main_window
 expect_tiles "$(tile_rows 2)" "$(tile_rows A)"
 
-# Presses tool button $1, types the box values given as name=value and
-# presses Do.
-draw() {
-  local setting
-  click_control "tool_button($1)"
-  shift
-  for setting in "$@"; do
-    type_into "${setting%%=*}" "${setting#*=}"
-  done
-  click_control do_button
-}
-
 # Fill: "H" (72), blue on bright white (31).
-draw 0 chr_box=72 clr_box=31
+draw_with_tool 0 chr_box=72 clr_box=31
 expect_tiles "$(tile_rows 1)" "$(tile_rows F)"
 
 # H-line: "#" in light yellow on red (78), row 1, columns 2 to 6.
-draw 1 chr_box=35 clr_box=78 x1_box=2 x2_box=6 y1_box=1
+draw_with_tool 1 chr_box=35 clr_box=78 x1_box=2 x2_box=6 y1_box=1
 backgrounds="111111111111111
 114444411111111
 111111111111111
@@ -48,7 +36,7 @@ FFFFFFFFFFFFFFF"
 expect_tiles "$backgrounds" "$texts"
 
 # V-line: "M" in black on light green (160), column 10, rows 2 to 5.
-draw 2 chr_box=77 clr_box=160 x1_box=10 y1_box=2 y2_box=5
+draw_with_tool 2 chr_box=77 clr_box=160 x1_box=10 y1_box=2 y2_box=5
 backgrounds="111111111111111
 114444411111111
 1111111111A1111
@@ -67,17 +55,17 @@ expect_tiles "$backgrounds" "$texts"
 
 # Refused by the x 1 box (its warning ends in a blank), and by the line's
 # own check; neither changes a tile.
-draw 1 chr_box=35 clr_box=78 x1_box=80 x2_box=6 y1_box=1
+draw_with_tool 1 chr_box=35 clr_box=78 x1_box=80 x2_box=6 y1_box=1
 expect_message "Wrong x 1 value! "
 answer_message Return
-draw 1 chr_box=35 clr_box=78 x1_box=9 x2_box=6 y1_box=1
+draw_with_tool 1 chr_box=35 clr_box=78 x1_box=9 x2_box=6 y1_box=1
 expect_message "Error: x 1 > x 2!!"
 answer_message Return
 expect_tiles "$backgrounds" "$texts"
 
 # Rectangle: the border of "O" in light yellow on magenta (94) from (0, 3)
 # to (3, 6); the four cells inside keep their look.
-draw 3 chr_box=79 clr_box=94 x1_box=0 x2_box=3 y1_box=3 y2_box=6
+draw_with_tool 3 chr_box=79 clr_box=94 x1_box=0 x2_box=3 y1_box=3 y2_box=6
 backgrounds="111111111111111
 114444411111111
 1111111111A1111
@@ -95,7 +83,7 @@ EEEEFFFFFFFFFFF"
 expect_tiles "$backgrounds" "$texts"
 
 # F-rectangle: "@" in bright white on yellow (111) from (12, 0) to (14, 2).
-draw 4 chr_box=64 clr_box=111 x1_box=12 x2_box=14 y1_box=0 y2_box=2
+draw_with_tool 4 chr_box=64 clr_box=111 x1_box=12 x2_box=14 y1_box=0 y2_box=2
 backgrounds="111111111111666
 114444411111666
 1111111111A1666
@@ -107,7 +95,7 @@ expect_tiles "$backgrounds" "$texts"
 
 # Text: "Hi you all" in black on white (112) from (8, 6); the viewport shows
 # its first seven characters, the blanks without a text colour.
-draw 5 clr_box=112 x1_box=8 y1_box=6 txt_box="Hi you all"
+draw_with_tool 5 clr_box=112 x1_box=8 y1_box=6 txt_box="Hi you all"
 backgrounds="111111111111666
 114444411111666
 1111111111A1666

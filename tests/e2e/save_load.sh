@@ -12,19 +12,9 @@ start_desktop
 start_editor "$1"
 wait_for_main_window
 
-draw() {
-  local setting
-  click_control "tool_button($1)"
-  shift
-  for setting in "$@"; do
-    type_into "${setting%%=*}" "${setting#*=}"
-  done
-  click_control do_button
-}
-
 # A line beyond the viewport and a filled rectangle inside it.
-draw 1 chr_box=35 clr_box=78 x1_box=70 x2_box=79 y1_box=22
-draw 4 chr_box=64 clr_box=111 x1_box=1 x2_box=3 y1_box=1 y2_box=2
+draw_with_tool 1 chr_box=35 clr_box=78 x1_box=70 x2_box=79 y1_box=22
+draw_with_tool 4 chr_box=64 clr_box=111 x1_box=1 x2_box=3 y1_box=1 y2_box=2
 click_control save_button
 expect_message "Stuff saved!"
 answer_message Return

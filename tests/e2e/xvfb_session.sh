@@ -238,6 +238,18 @@ type_into() {
   fi
 }
 
+# Presses tool button $1, types the box values given as name=value and
+# presses Do.
+draw_with_tool() {
+  local setting
+  click_control "tool_button($1)"
+  shift
+  for setting in "$@"; do
+    type_into "${setting%%=*}" "${setting#*=}"
+  done
+  click_control do_button
+}
+
 # The text of a box of the main window, copied the way a user copies it:
 # select all, Ctrl+C.
 box_text() {
