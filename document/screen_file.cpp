@@ -11,21 +11,11 @@ namespace tilvern {
 
 namespace {
 
-FileOutcome no_file_to_load() {
-    return {false, MessageKind::error, "Couldn't load the file!"};
-}
-FileOutcome loading_error() {
-    return {false, MessageKind::error, "Error with loading!"};
-}
-FileOutcome loaded() {
-    return {true, MessageKind::information, "All loaded!"};
-}
-FileOutcome saving_error() {
-    return {false, MessageKind::error, "Couldn't save the file!"};
-}
-FileOutcome saved() {
-    return {true, MessageKind::information, "Stuff saved!"};
-}
+FileOutcome no_file_to_load() { return {false, MessageKind::error, "Couldn't load the file!"}; }
+FileOutcome loading_error() { return {false, MessageKind::error, "Error with loading!"}; }
+FileOutcome loaded() { return {true, MessageKind::information, "All loaded!"}; }
+FileOutcome saving_error() { return {false, MessageKind::error, "Couldn't save the file!"}; }
+FileOutcome saved() { return {true, MessageKind::information, "Stuff saved!"}; }
 
 // The system cannot take an empty path or one with a NUL byte inside.
 bool can_name_a_file(const std::string& path) {

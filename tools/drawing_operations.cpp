@@ -48,12 +48,8 @@ Span on_screen_part(int first, int last, int size) {
     return {std::max(first, 0), std::min(last, size - 1)};
 }
 
-bool is_row_on_screen(int y) {
-    return y >= 0 && y < screen_height;
-}
-bool is_column_on_screen(int x) {
-    return x >= 0 && x < screen_width;
-}
+bool is_row_on_screen(int y) { return y >= 0 && y < screen_height; }
+bool is_column_on_screen(int x) { return x >= 0 && x < screen_width; }
 
 // The character first, then its colour; both planes are always written
 // together.
@@ -85,9 +81,7 @@ void draw_column(EditorState& state, std::uint8_t chr, std::uint8_t clr, int x, 
 }
 
 // The rectangle's own checks refuse every call that one of its edges would.
-void expect_drawn([[maybe_unused]] const OperationOutcome& edge) {
-    assert(!edge);
-}
+void expect_drawn([[maybe_unused]] const OperationOutcome& edge) { assert(!edge); }
 
 } // namespace
 

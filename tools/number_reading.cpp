@@ -8,12 +8,8 @@
 namespace tilvern {
 namespace {
 
-bool is_blank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view without_blanks_around(std::string_view text) {
     while (!text.empty() && is_blank(text.front())) {
@@ -116,9 +112,7 @@ long long decimal_order(const NumberText& number) {
     return clamped(order + exponent_value(number.exponent));
 }
 
-bool is_in_range(double number, int limit) {
-    return number > -1.0 && number < limit;
-}
+bool is_in_range(double number, int limit) { return number > -1.0 && number < limit; }
 
 } // namespace
 

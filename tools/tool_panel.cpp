@@ -23,15 +23,11 @@ constexpr std::array<ToolRow, 6> tool_rows{{
     {{true, false, true, false, true}, "Text tool selected."},
 }};
 
-bool is_tool(int tool) {
-    return tool >= 0 && tool < static_cast<int>(tool_rows.size());
-}
+bool is_tool(int tool) { return tool >= 0 && tool < static_cast<int>(tool_rows.size()); }
 
 } // namespace
 
-ToolBoxTexts default_box_texts() {
-    return {"255", "255", "0", "0", "0", "0", "TEXT.."};
-}
+ToolBoxTexts default_box_texts() { return {"255", "255", "0", "0", "0", "0", "TEXT.."}; }
 
 ToolPanelSetup panel_for_tool(int tool) {
     ToolPanelSetup setup{default_box_texts(), tool != text_tool, std::nullopt};

@@ -132,9 +132,7 @@ struct SizeCase {
     std::size_t size;
 };
 
-void PrintTo(const SizeCase& test_case, std::ostream* out) {
-    *out << test_case.name;
-}
+void PrintTo(const SizeCase& test_case, std::ostream* out) { *out << test_case.name; }
 
 class LoadBySize : public InTempFolder, public ::testing::WithParamInterface<SizeCase> {};
 
@@ -224,9 +222,7 @@ std::string with_mode(const fs::path& folder, fs::perms mode) {
     return name;
 }
 
-void PrintTo(const FailingPathCase& test_case, std::ostream* out) {
-    *out << test_case.name;
-}
+void PrintTo(const FailingPathCase& test_case, std::ostream* out) { *out << test_case.name; }
 
 class FailingPath : public InTempFolder, public ::testing::WithParamInterface<FailingPathCase> {};
 

@@ -207,9 +207,7 @@ struct CallCase {
     std::vector<Cell> drawn; // every cell the tool changes
 };
 
-std::ostream& operator<<(std::ostream& out, const CallCase& c) {
-    return out << c.name;
-}
+std::ostream& operator<<(std::ostream& out, const CallCase& c) { return out << c.name; }
 
 std::vector<Cell> cells_of(int x1, int x2, int y1, int y2, std::uint8_t chr, bool border_only) {
     std::vector<Cell> cells;

@@ -51,12 +51,8 @@ inline Cells block_cells(int x1, int x2, int y1, int y2, std::uint8_t chr = draw
     return cells;
 }
 
-inline Cells row_cells(int y, int x1, int x2) {
-    return block_cells(x1, x2, y, y);
-}
-inline Cells column_cells(int x, int y1, int y2) {
-    return block_cells(x, x, y1, y2);
-}
+inline Cells row_cells(int y, int x1, int x2) { return block_cells(x1, x2, y, y); }
+inline Cells column_cells(int x, int y1, int y2) { return block_cells(x, x, y1, y2); }
 
 inline Cells outline_cells(int x1, int x2, int y1, int y2) {
     Cells cells = row_cells(y1, x1, x2);

@@ -113,9 +113,7 @@ struct RoundingCase {
     double rounded;
 };
 
-std::ostream& operator<<(std::ostream& out, const RoundingCase& c) {
-    return out << c.number;
-}
+std::ostream& operator<<(std::ostream& out, const RoundingCase& c) { return out << c.number; }
 
 class RoundHalfEven : public testing::TestWithParam<RoundingCase> {};
 

@@ -16,9 +16,7 @@ struct ToolCase {
     std::string caption;
 };
 
-std::ostream& operator<<(std::ostream& out, const ToolCase& c) {
-    return out << c.tool;
-}
+std::ostream& operator<<(std::ostream& out, const ToolCase& c) { return out << c.tool; }
 
 class PanelForTool : public testing::TestWithParam<ToolCase> {};
 
