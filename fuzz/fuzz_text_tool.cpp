@@ -68,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // of whatever follows it.
     std::vector<std::uint8_t> blank_first{' '};
     blank_first.insert(blank_first.end(), codes.begin(), codes.end());
-    TILVERN_FUZZ_CHECK(tilvern::codes_of_text(" " + std::string(call.text)) == blank_first);
+    std::string blank_and_text(1, ' ');
+    blank_and_text += call.text;
+    TILVERN_FUZZ_CHECK(tilvern::codes_of_text(blank_and_text) == blank_first);
 
     const tilvern::OperationOutcome outcome =
         tilvern::do_text(state, call.colour, call.column, call.row, call.text);
