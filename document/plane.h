@@ -13,9 +13,9 @@ inline constexpr int screen_width = 80;
 inline constexpr int screen_height = 23;
 inline constexpr int cell_count = screen_width * screen_height;
 
-constexpr bool is_on_screen(int x, int y) {
-    return x >= 0 && x < screen_width && y >= 0 && y < screen_height;
-}
+constexpr bool is_column_on_screen(int x) { return x >= 0 && x < screen_width; }
+constexpr bool is_row_on_screen(int y) { return y >= 0 && y < screen_height; }
+constexpr bool is_on_screen(int x, int y) { return is_column_on_screen(x) && is_row_on_screen(y); }
 
 constexpr int cell_offset(int x, int y) { return screen_width * y + x; }
 

@@ -48,9 +48,6 @@ Span on_screen_part(int first, int last, int size) {
     return {std::max(first, 0), std::min(last, size - 1)};
 }
 
-bool is_row_on_screen(int y) { return y >= 0 && y < screen_height; }
-bool is_column_on_screen(int x) { return x >= 0 && x < screen_width; }
-
 // The character first, then its colour; both planes are always written
 // together.
 void write_cell(EditorState& state, int x, int y, std::uint8_t chr, std::uint8_t clr) {
