@@ -1,6 +1,7 @@
 // The number reading on the texts a user types into the number boxes: the
 // defaults, the largest values, blanks, fractions, exponents and mistakes.
 
+#include "document/attribute.h"
 #include "tools/number_reading.h"
 
 #include <array>
@@ -27,7 +28,7 @@ BENCHMARK(BM_read_number);
 void BM_read_box_value(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string_view text : typical_texts) {
-            benchmark::DoNotOptimize(read_box_value(text, 256));
+            benchmark::DoNotOptimize(read_box_value(text, byte_value_count));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(typical_texts.size()));

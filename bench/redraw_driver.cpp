@@ -1,5 +1,6 @@
 #include "bench/redraw_driver.h"
 
+#include "document/attribute.h"
 #include "window/tile_grid.h"
 #include "window/viewport.h"
 
@@ -30,10 +31,10 @@ EditorState pattern(int shift) {
     EditorState screen;
     for (int y = 0; y < screen_height; ++y) {
         for (int x = 0; x < screen_width; ++x) {
-            const int background = (x + y + shift) % 16;
-            const int foreground = (x + 2 * y + 7 + shift) % 16;
+            const int background = (x + y + shift) % colour_count;
+            const int foreground = (x + 2 * y + 7 + shift) % colour_count;
             screen.screen_chr(x, y) = static_cast<std::uint8_t>(33 + (x + 7 * y + shift) % 94);
-            screen.screen_clr(x, y) = static_cast<std::uint8_t>(16 * background + foreground);
+            screen.screen_clr(x, y) = attribute_of(background, foreground);
         }
     }
     return screen;

@@ -4,6 +4,8 @@
 // and a box accepts it exactly when that value lies within the box's range
 // and rounds, half to even, to a value inside it.
 
+#include "document/attribute.h"
+#include "document/plane.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
 #include "tools/number_reading.h"
@@ -76,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The limits of the chr and clr boxes, the x boxes and the y boxes.
-    for (const int limit : {256, 80, 23}) {
+    for (const int limit :
+         {tilvern::byte_value_count, tilvern::screen_width, tilvern::screen_height}) {
         check_box(text, number, limit);
     }
     return 0;

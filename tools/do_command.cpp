@@ -1,5 +1,6 @@
 #include "tools/do_command.h"
 
+#include "document/attribute.h"
 #include "document/filling.h"
 #include "tools/drawing_operations.h"
 #include "tools/number_reading.h"
@@ -9,8 +10,6 @@
 
 namespace tilvern {
 namespace {
-
-constexpr int byte_value_count = 256;
 
 // A number box: where its text comes from, the numbers it accepts (0 up to
 // below limit), where its value goes and what it says when it refuses.

@@ -1,14 +1,12 @@
 #include "tools/picker_rules.h"
 
+#include "document/attribute.h"
 #include "tools/number_reading.h"
 
 #include <cassert>
 
 namespace tilvern {
 namespace {
-
-constexpr int byte_value_count = 256;
-constexpr int colour_count = 16;
 
 constexpr const char* wrong_character_value = "Wrong character value!";
 constexpr const char* wrong_colour_value = "Wrong colour value!";
@@ -23,11 +21,11 @@ std::optional<std::string> check_copy(std::string_view text, const char* warning
 } // namespace
 
 std::string colour_text(int background, int foreground) {
-    return std::to_string(colour_count * background + foreground);
+    return std::to_string(int{attribute_of(background, foreground)});
 }
 
 char hex_digit(int colour) {
-    assert(colour >= 0 && colour < colour_count);
+    assert(is_colour(colour));
     return "0123456789ABCDEF"[colour];
 }
 
@@ -44,7 +42,8 @@ ColourSplit split_colour(std::string_view colour_box_text) {
     if (!attribute) {
         return {wrong_colour_value};
     }
-    return {std::nullopt, *attribute / colour_count, *attribute % colour_count};
+    const auto byte = static_cast<std::uint8_t>(*attribute);
+    return {std::nullopt, background_of(byte), foreground_of(byte)};
 }
 
 std::optional<std::string> check_chr_copy(std::string_view character_box_text) {

@@ -16,7 +16,7 @@ constexpr std::array<QRgb, colour_count> colours = {
 } // namespace
 
 QRgb palette_rgb(int colour_number) {
-    assert(colour_number >= 0 && colour_number < colour_count);
+    assert(is_colour(colour_number));
     return colours[static_cast<std::size_t>(colour_number)];
 }
 

@@ -1,3 +1,4 @@
+#include "document/attribute.h"
 #include "document/code_page.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CodePageWhole, GivesEveryCodeItsOwnCharacter) {
     std::set<char32_t> characters;
-    for (int code = 0; code < 256; ++code) {
+    for (int code = 0; code < byte_value_count; ++code) {
         const char32_t character = character_of_code(static_cast<std::uint8_t>(code));
         characters.insert(character);
         EXPECT_EQ(code_of_character(character), code) << "code " << code;
     }
-    EXPECT_EQ(characters.size(), 256u);
+    EXPECT_EQ(characters.size(), std::size_t{byte_value_count});
 }
 
 TEST(CodePageWhole, HasNoCodeForCharactersOutsideIt) {

@@ -1,3 +1,4 @@
+#include "document/attribute.h"
 #include "tools/picker_rules.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ TEST(ColourText, WritesTheAttributeInPlainDecimal) {
 
 TEST(HexDigit, WritesEachColourAsOneUpperCaseDigit) {
     const std::string digits = "0123456789ABCDEF";
-    for (int colour = 0; colour < 16; ++colour) {
+    for (int colour = 0; colour < colour_count; ++colour) {
         EXPECT_EQ(hex_digit(colour), digits[static_cast<std::size_t>(colour)]) << colour;
     }
 }

@@ -1,3 +1,4 @@
+#include "document/attribute.h"
 #include "document/code_page.h"
 #include "tests/tools/drawn_screen.h"
 #include "tools/drawing_operations.h"
@@ -87,7 +88,7 @@ std::string utf8_of(char32_t character) {
 
 // The character a tile shows for a code, typed as text, draws that code again.
 TEST(TextRoundTrip, EveryCodesCharacterDrawsBackItsCode) {
-    for (int code = 0; code < 256; ++code) {
+    for (int code = 0; code < byte_value_count; ++code) {
         EditorState state = patterned_state();
         const std::string typed = utf8_of(character_of_code(static_cast<std::uint8_t>(code)));
 

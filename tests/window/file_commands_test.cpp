@@ -1,6 +1,7 @@
 // The Load and Save buttons: their messages, the changed flag, and when the
 // viewport shows a loaded screen.
 
+#include "document/attribute.h"
 #include "support/form_fixture.h"
 #include "window/tile_grid.h"
 #include "window/viewport.h"
@@ -17,13 +18,13 @@ using namespace tilvern;
 namespace {
 
 // A screen file whose every cell holds character 65 + x % 26 in attribute
-// 16 * (y % 16) + x % 16.
+// of background y % 16 and foreground x % 16.
 QByteArray pattern_file() {
     QByteArray bytes;
     for (int y = 0; y < 23; ++y) {
         for (int x = 0; x < 80; ++x) {
             bytes.append(static_cast<char>(65 + x % 26));
-            bytes.append(static_cast<char>(16 * (y % 16) + x % 16));
+            bytes.append(static_cast<char>(attribute_of(y % colour_count, x % colour_count)));
         }
     }
     return bytes;

@@ -1,6 +1,7 @@
 // Every character's glyph fits its tile, centred, at single and at double
 // pixel density.
 
+#include "document/attribute.h"
 #include "document/code_page.h"
 #include "window/fonts.h"
 #include "window/glyph_cache.h"
@@ -40,7 +41,7 @@ class GlyphCacheTest : public QObject {
     void glyphs_fit_their_tile_centred() {
         QFETCH(qreal, ratio);
         GlyphCache glyphs(tile_font(), QSize(tile_width, tile_height));
-        for (int code = 33; code < 256; ++code) {
+        for (int code = 33; code < byte_value_count; ++code) {
             const char32_t character = character_of_code(static_cast<std::uint8_t>(code));
             const QPixmap& pixmap = glyphs.glyph(character, qRgb(255, 255, 255), ratio);
             QCOMPARE(pixmap.devicePixelRatio(), ratio);

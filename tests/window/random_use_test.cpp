@@ -10,6 +10,7 @@
 // TILVERN_RANDOM_SEED=<seed> replays a run (the seed is printed at the start
 // and in every failure); TILVERN_RANDOM_EVENTS=<count> sets its length.
 
+#include "document/attribute.h"
 #include "document/code_page.h"
 #include "document/editor_state.h"
 #include "document/viewport_cells.h"
@@ -390,8 +391,12 @@ class RandomUse {
             QLineEdit* box;
             int limit; // 0: any text
         };
-        std::vector<Box> boxes = {{tools.chr_box, 256}, {tools.clr_box, 256}, {tools.x1_box, 80},
-                                  {tools.x2_box, 80},   {tools.y1_box, 23},   {tools.y2_box, 23},
+        std::vector<Box> boxes = {{tools.chr_box, byte_value_count},
+                                  {tools.clr_box, byte_value_count},
+                                  {tools.x1_box, screen_width},
+                                  {tools.x2_box, screen_width},
+                                  {tools.y1_box, screen_height},
+                                  {tools.y2_box, screen_height},
                                   {tools.txt_box, 0}};
         std::shuffle(boxes.begin(), boxes.end(), random_);
         log(QStringLiteral("fill in the boxes of tool %1 and press Do").arg(state_->tool));
@@ -803,7 +808,7 @@ class RandomUse {
                                         "inf",     "nan",     "1e400",  "1e-400",  "0e0"};
         // Half are whole numbers that some box takes, so that Do draws.
         if (random_() % 2 == 0) {
-            return QString::number(random_() % (random_() % 4 == 0 ? 256 : 23));
+            return QString::number(random_() % (random_() % 4 == 0 ? byte_value_count : 23));
         }
         switch (random_() % 12) {
         case 0:
@@ -821,7 +826,8 @@ class RandomUse {
                    pick(signs) + QString::number(random_() % 4);
         case 6:
             return QString(static_cast<int>(random_() % 3), ' ') +
-                   QString::number(random_() % 256) + QString(static_cast<int>(random_() % 3), ' ');
+                   QString::number(random_() % byte_value_count) +
+                   QString(static_cast<int>(random_() % 3), ' ');
         case 7:
             return random_() % 2 ? QString() : QStringLiteral("TEXT..");
         case 8: {
@@ -886,7 +892,7 @@ class RandomUse {
         if (file.open(QIODevice::WriteOnly)) {
             QByteArray bytes(size, '\0');
             for (int i = 0; i < size; ++i) {
-                bytes[i] = static_cast<char>(random_() % 256);
+                bytes[i] = static_cast<char>(random_() % byte_value_count);
             }
             file.write(bytes);
         }

@@ -114,7 +114,8 @@ class ViewportTest : public QObject {
             const int x = 65 + tile % 15;
             const int y = 16 + tile / 15;
             QCOMPARE(form.viewport->place->tile(tile).character, char32_t(x + 100));
-            QCOMPARE(QColor(form.viewport->place->tile(tile).foreground), palette_colour(y % 16));
+            QCOMPARE(QColor(form.viewport->place->tile(tile).foreground),
+                     palette_colour(foreground_of(static_cast<std::uint8_t>(y))));
         }
         QTest::mouseClick(form.viewport->place, Qt::LeftButton, {}, tile_point(104));
         QCOMPARE(fixture.messages.texts(), QStringList{report(79, 22, 179, 22)});
