@@ -6,6 +6,7 @@
 #include "window/fonts.h"
 #include "window/outline_shape.h"
 #include "window/palette.h"
+#include "window/spoken_text.h"
 #include "window/tool_panel_widgets.h"
 
 #include <QLabel>
@@ -16,11 +17,21 @@
 namespace tilvern {
 namespace {
 
+// A screen reader hears the preview as it hears a tile: by what it is and
+// the character it shows, with its colours as the description. A label's
+// own name would be its caption alone, which says nothing of its purpose.
+void name_preview(QLabel* preview, char32_t character) {
+    preview->setAccessibleName(QStringLiteral("Preview: %1").arg(spoken_character(character)));
+}
+
 QLabel* make_preview(QWidget* form) {
-    QLabel* preview = make_label(form, "preview", QStringLiteral("K"), {8, 256, 41, 41});
+    constexpr char32_t first_character = U'K';
+    QLabel* preview =
+        make_label(form, "preview", QString::fromUcs4(&first_character, 1), {8, 256, 41, 41});
     preview->setAlignment(Qt::AlignCenter);
     preview->setFont(preview_font());
     preview->setAutoFillBackground(true);
+    name_preview(preview, first_character);
     return preview;
 }
 
@@ -55,7 +66,6 @@ PickerWidgets::PickerWidgets(QWidget* form, MessageSeam& messages, ToolPanelWidg
     shape1->raise();
     // Names for a screen reader where a control has no caption of its own,
     // or only an arrow.
-    preview->setAccessibleName(QStringLiteral("Preview"));
     character_box->setAccessibleName(QStringLiteral("Character code"));
     colour_box->setAccessibleName(QStringLiteral("Colour value"));
     dec_to_chr->setAccessibleName(QStringLiteral("Get character"));
@@ -86,17 +96,26 @@ void PickerWidgets::chr_preview(const QString& i) {
 void PickerWidgets::show_character(std::uint8_t code, const QString& box_text) {
     const char32_t character = character_of_code(code);
     preview->setText(QString::fromUcs4(&character, 1));
+    name_preview(preview, character);
     character_box->setText(box_text);
+}
+
+// Each bar's change gives the preview that bar's colour, so from start-up on
+// the preview shows the colours the two bars hold.
+void PickerWidgets::describe_preview_colours() {
+    preview->setAccessibleDescription(spoken_colours(b_scroll->value(), f_scroll->value()));
 }
 
 void PickerWidgets::b_scroll_change(int value) {
     set_preview_colour(preview, QPalette::Window, value);
+    describe_preview_colours();
     set_auto_caption(b_label, QString(QLatin1Char(hex_digit(value))));
     preview_clr();
 }
 
 void PickerWidgets::f_scroll_change(int value) {
     set_preview_colour(preview, QPalette::WindowText, value);
+    describe_preview_colours();
     set_auto_caption(f_label, QString(QLatin1Char(hex_digit(value))));
     preview_clr();
 }

@@ -52,6 +52,7 @@ class PickerWidgets : public QObject {
 
   private:
     void show_character(std::uint8_t code, const QString& box_text);
+    void describe_preview_colours();
     void b_scroll_change(int value);
     void f_scroll_change(int value);
     void dec_to_chr_click();

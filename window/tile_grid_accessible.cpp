@@ -1,5 +1,6 @@
 #include "window/tile_grid_accessible.h"
 
+#include "window/spoken_text.h"
 #include "window/tile_grid.h"
 
 #include <array>
@@ -10,14 +11,6 @@
 
 namespace tilvern {
 namespace {
-
-// The character as a listener would want it said: printable ones as they
-// are, blanks and control codes by their code.
-QString spoken_character(char32_t character) {
-    const QString text = QString::fromUcs4(&character, 1);
-    const bool printable = character > U' ' && !(character >= 0x7F && character <= 0xA0);
-    return printable ? text : QStringLiteral("code %1").arg(static_cast<unsigned>(character));
-}
 
 class TileAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
   public:

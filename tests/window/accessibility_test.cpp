@@ -1,10 +1,15 @@
 // What a screen reader finds: every control named as a user would name it,
-// and the tiles as cells with their character, pressable like a click.
+// the tiles as cells with their character, pressable like a click, and the
+// preview with its character and colours as the pickers change them.
 
 #include "support/form_fixture.h"
+#include "window/picker_widgets.h"
 #include "window/viewport.h"
 
 #include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -29,6 +34,10 @@ QList<QAccessibleInterface*> every_node(MainForm& form) {
 
 QString name_of(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+QString description_of(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
 bool is_control(QAccessible::Role role) {
@@ -107,7 +116,7 @@ class AccessibilityTest : public QObject {
         QTest::newRow("place") << "place"
                                << "Screen tiles";
         QTest::newRow("preview") << "preview"
-                                 << "Preview";
+                                 << "Preview: K";
     }
     void controls_are_named_as_a_user_would() {
         QFETCH(QString, object);
@@ -132,6 +141,42 @@ class AccessibilityTest : public QObject {
         form.viewport->v_scroll->setValue(16);
         QCOMPARE(grid->child(0)->text(QAccessible::Name), QStringLiteral("Cell 65, 16: &"));
         QCOMPARE(grid->child(104)->text(QAccessible::Name), QStringLiteral("Cell 79, 22: code 32"));
+    }
+
+    void the_preview_says_its_character_and_colours() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        PickerWidgets& pickers = *form.pickers;
+        // Start-up shows "K" on blue in light blue.
+        QCOMPARE(name_of(pickers.preview), QStringLiteral("Preview: K"));
+        QCOMPARE(description_of(pickers.preview), QStringLiteral("light blue on blue"));
+
+        pickers.chr_preview(38);
+        QCOMPARE(name_of(pickers.preview), QStringLiteral("Preview: &"));
+        pickers.chr_preview(32);
+        QCOMPARE(name_of(pickers.preview), QStringLiteral("Preview: code 32"));
+        pickers.character_box->setText(QStringLiteral(" 65"));
+        QTest::mouseClick(pickers.dec_to_chr, Qt::LeftButton);
+        QCOMPARE(name_of(pickers.preview), QStringLiteral("Preview: A"));
+
+        pickers.b_scroll->setValue(4);
+        QCOMPARE(description_of(pickers.preview), QStringLiteral("light blue on red"));
+        pickers.f_scroll->setValue(14);
+        QCOMPARE(description_of(pickers.preview), QStringLiteral("light yellow on red"));
+        pickers.colour_box->setText(QStringLiteral("7"));
+        QTest::mouseClick(pickers.dec_to_clr, Qt::LeftButton);
+        QCOMPARE(description_of(pickers.preview), QStringLiteral("white on black"));
+        pickers.colour_box->setText(QStringLiteral("255"));
+        QTest::mouseClick(pickers.dec_to_clr, Qt::LeftButton);
+        QCOMPARE(description_of(pickers.preview), QStringLiteral("bright white on bright white"));
+        pickers.colour_box->setText(QStringLiteral("138"));
+        QTest::mouseClick(pickers.dec_to_clr, Qt::LeftButton);
+        QCOMPARE(description_of(pickers.preview), QStringLiteral("light green on grey"));
+
+        // What a screen reader hears of the preview, it hears of nothing else.
+        QCOMPARE(pickers.preview->text(), QStringLiteral("A"));
+        QCOMPARE(pickers.character_box->text(), QStringLiteral(" 65"));
+        QCOMPARE(pickers.colour_box->text(), QStringLiteral("138"));
     }
 
     void pressing_a_tile_opens_its_report() {
