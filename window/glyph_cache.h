@@ -28,6 +28,8 @@ class GlyphCache {
     const QPixmap& tile(char32_t character, QRgb foreground, QRgb background,
                         qreal device_pixel_ratio);
     static constexpr std::size_t max_tiles = 1024;
+    // How many tiles are kept now: never more than max_tiles.
+    std::size_t kept_tile_count() const { return tiles_.size(); }
 
   private:
     struct TileKey {

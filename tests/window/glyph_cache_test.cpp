@@ -1,10 +1,12 @@
 // Every character's glyph fits its tile, centred, at single and at double
-// pixel density.
+// pixel density; a glyph is rendered once; and however many looks are drawn,
+// the kept tiles stay bounded and still draw right.
 
 #include "document/attribute.h"
 #include "document/code_page.h"
 #include "window/fonts.h"
 #include "window/glyph_cache.h"
+#include "window/palette.h"
 #include "window/tile_grid.h"
 
 #include <QImage>
@@ -25,6 +27,32 @@ QRect ink_of(const QImage& image) {
         }
     }
     return ink;
+}
+
+// A tile look: its character and its two colours.
+struct Look {
+    char32_t character;
+    QRgb foreground;
+    QRgb background;
+};
+
+// The n-th of more distinct looks than a cache keeps, as a redraw of a
+// colourful screen asks for them: printable characters in every colour pair.
+Look distinct_look(int n) {
+    constexpr int printable_count = 94;
+    const int pair = n / printable_count;
+    return {char32_t(33 + n % printable_count), palette_rgb(pair % colour_count),
+            palette_rgb(pair / colour_count % colour_count)};
+}
+
+QImage tile_image(GlyphCache& glyphs, const Look& look) {
+    return glyphs.tile(look.character, look.foreground, look.background, 1).toImage();
+}
+
+// The look as a cache that has never been full draws it.
+QImage fresh_tile_image(const Look& look) {
+    GlyphCache fresh(tile_font(), QSize(tile_width, tile_height));
+    return tile_image(fresh, look);
 }
 
 } // namespace
@@ -73,6 +101,31 @@ class GlyphCacheTest : public QObject {
         const QPixmap& again = glyphs.glyph(U'o', qRgb(0, 255, 0), 1);
         QCOMPARE(&first, &again);
         QVERIFY(&glyphs.glyph(U'o', qRgb(0, 0, 255), 1) != &first);
+    }
+
+    void many_looks_keep_the_tiles_bounded_and_drawn_right() {
+        GlyphCache glyphs(tile_font(), QSize(tile_width, tile_height));
+        const int look_count = 3 * static_cast<int>(GlyphCache::max_tiles);
+        for (int n = 0; n < look_count; ++n) {
+            const Look look = distinct_look(n);
+            glyphs.tile(look.character, look.foreground, look.background, 1);
+            QVERIFY2(glyphs.kept_tile_count() <= GlyphCache::max_tiles,
+                     qPrintable(QStringLiteral("%1 tiles kept after %2 looks")
+                                    .arg(glyphs.kept_tile_count())
+                                    .arg(n + 1)));
+        }
+        QVERIFY(glyphs.kept_tile_count() > 0);
+
+        // Past the bound, old and new looks alike still come out as they should,
+        // and a look asked for again is not made afresh.
+        for (const int n : {0, 1, look_count / 2, look_count - 1, look_count}) {
+            const Look look = distinct_look(n);
+            const QImage image = tile_image(glyphs, look);
+            QCOMPARE(image, fresh_tile_image(look));
+            QCOMPARE(image.pixel(0, 0), look.background);
+            const QPixmap& again = glyphs.tile(look.character, look.foreground, look.background, 1);
+            QCOMPARE(&again, &glyphs.tile(look.character, look.foreground, look.background, 1));
+        }
     }
 };
 
