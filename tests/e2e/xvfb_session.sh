@@ -206,6 +206,11 @@ control_place() {
   y2_box) echo 160 161 ;;
   txt_box) echo 104 185 ;;
   do_button) echo 92 220 ;;
+  dec_to_chr) echo 72 264 ;;
+  character_box) echo 112 265 ;;
+  dec_to_clr) echo 72 288 ;;
+  colour_box) echo 112 289 ;;
+  "f_scroll right") echo 80 344 ;;
   "place("*")")
     index=${1:6:-1}
     echo $((192 + 24 * (index % 15) + 12)) $((128 + 32 * (index / 15) + 16))
