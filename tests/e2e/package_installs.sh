@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Installs the Debian package with dpkg into a scratch root that knows this
+# machine's installed packages, so that dpkg checks its dependencies as it
+# would for /, while the machine itself is left alone. The program must land
+# on the PATH and its menu entry and icons where the menu looks for them; the
+# installed program must start on a real X server with its window; and
+# removing the package must leave nothing behind.
+# Usage: package_installs.sh <folder holding the package> <version>
+source "$(dirname "$0")/xvfb_session.sh"
+
+package="$1/tilvern_${2}_$(dpkg --print-architecture).deb"
+[[ -f $package ]] || fail "no package $package"
+id=org.tilvern.Tilvern
+
+# The libraries the program links to, found by dpkg-shlibdeps, and what it
+# loads only at run time: Qt's platform plugins and its fonts.
+depends=$(dpkg-deb --field "$package" Depends)
+for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-unifont; do
+  grep -Eq "(^|, )$needed( \(|,|$)" <<<"$depends" ||
+    fail "the package does not depend on $needed: $depends"
+done
+
+scratch="$e2e_work/root"
+admin="$scratch/var/lib/dpkg"
+mkdir -p "$admin/info" "$admin/updates"
+cp /var/lib/dpkg/status "$admin/"
+# The file lists let dpkg see clashes with files of installed packages. One
+# may come or go while another install runs meanwhile; a list missing only
+# costs a warning.
+cp /var/lib/dpkg/info/*.list "$admin/info/" 2>/dev/null || true
+in_scratch() {
+  dpkg --root="$scratch" --force-not-root --log="$e2e_work/dpkg.log" "$@" >>"$e2e_work/dpkg.out" 2>&1 ||
+    fail "dpkg $*: $(cat "$e2e_work/dpkg.out")"
+}
+package_status() {
+  dpkg-query --root="$scratch" --show --showformat='${Status}' tilvern 2>/dev/null || true
+}
+
+in_scratch --install "$package"
+[[ $(package_status) == "install ok installed" ]] || fail "the package is '$(package_status)'"
+
+# Exactly these files, where the menu and the icon theme look for them.
+icons=usr/share/icons/hicolor
+sizes=(16 24 32 48 64 128 256)
+expected=(usr/bin/tilvern "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
+  "$icons/scalable/apps/$id.svg")
+for size in "${sizes[@]}"; do
+  expected+=("$icons/${size}x$size/apps/$id.png")
+done
+installed=$(dpkg-query --root="$scratch" --listfiles tilvern | while read -r path; do
+  [[ -d "$scratch$path" ]] || echo "${path#/}"
+done | sort)
+[[ $installed == "$(printf '%s\n' "${expected[@]}" | sort)" ]] ||
+  fail "$(printf 'the package installed\n%s\nwhere these were due\n' "$installed")$(printf '\n%s' "${expected[@]}")"
+
+# On Debian's PATH, as the menu entry starts it.
+program=$(PATH="$scratch/usr/local/bin:$scratch/usr/bin:$scratch/bin" command -v tilvern) ||
+  fail "tilvern is not on the PATH"
+[[ $program == "$scratch/usr/bin/tilvern" ]] || fail "tilvern on the PATH is $program"
+entry="$scratch/usr/share/applications/$id.desktop"
+[[ $(sed -n 's/^Exec=//p' "$entry") == tilvern ]] || fail "the menu entry does not start tilvern"
+[[ $(sed -n 's/^Icon=//p' "$entry") == "$id" ]] || fail "the menu entry does not show the icon $id"
+for size in "${sizes[@]}"; do
+  file --brief "$scratch/$icons/${size}x$size/apps/$id.png" | grep -q "^PNG image data, $size x $size," ||
+    fail "the ${size}x$size icon is not a $size x $size PNG"
+done
+file --brief "$scratch/$icons/scalable/apps/$id.svg" | grep -q "SVG" || fail "the scalable icon is no SVG"
+
+# The installed program starts: its first run asks about the setup file
+# first, then the main window appears.
+(cd "$e2e_work" && exec "$program") >>"$e2e_work/editor.log" 2>&1 &
+e2e_pids+=($!)
+editor_pid=$!
+message=$(wait_for_window Tilvern) ||
+  fail "no window titled Tilvern appeared; the program said: $(cat "$e2e_work/editor.log")"
+[[ $(window_size "$message") != 577x377 ]] || fail "the main window came before the message"
+xdotool windowfocus --sync "$message" key --clearmodifiers Return
+wait_for_main_window
+kill -0 "$editor_pid" || fail "the installed program is not running"
+kill "$editor_pid"
+wait "$editor_pid" 2>/dev/null || true
+
+in_scratch --remove tilvern
+status=$(package_status)
+[[ -z $status || $status == *not-installed ]] || fail "after removal the package is '$status'"
+left=$(find "$scratch" -mindepth 1 -path "$admin" -prune -o -print | grep -vxF -e "$scratch/var" -e "$scratch/var/lib" || true)
+[[ -z $left ]] || fail "$(printf 'removing the package left\n%s' "$left")"
+echo "PASS: the package installed on the PATH and the menu's folders, started, and went without a trace"
