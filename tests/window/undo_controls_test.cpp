@@ -55,9 +55,8 @@ class TwoFills {
   public:
     TwoFills() {
         form.show();
-        if (!QTest::qWaitForWindowActive(&form)) {
-            qWarning("the main window did not become active");
-        }
+        // The keys need it; the tests of keys check it.
+        active = QTest::qWaitForWindowActive(&form);
         fill_with(form, 'A');
         fill_with(form, 'B');
         QTest::mouseClick(undo_button(form), Qt::LeftButton);
@@ -65,6 +64,7 @@ class TwoFills {
 
     FormFixture fixture;
     MainForm& form = fixture.start();
+    bool active = false;
 };
 
 const QKeyCombination ctrl_z(Qt::ControlModifier, Qt::Key_Z);
@@ -163,6 +163,7 @@ class UndoControlsTest : public QObject {
         QFETCH(QString, focus);
         QFETCH(char32_t, shown);
         TwoFills two;
+        QVERIFY(two.active);
         MainForm& form = two.form;
         QWidget* target = focus == form.objectName() ? &form : form.findChild<QWidget*>(focus);
         QVERIFY(target != nullptr);
@@ -195,6 +196,7 @@ class UndoControlsTest : public QObject {
         QFETCH(QString, box);
         QFETCH(int, tool);
         TwoFills two;
+        QVERIFY(two.active);
         MainForm& form = two.form;
         form.tool_panel->tool_button[static_cast<std::size_t>(tool)]->click();
         auto* in_form = form.findChild<QLineEdit*>(box);
@@ -227,6 +229,7 @@ class UndoControlsTest : public QObject {
     // Ctrl+Z in a box is the box's own undo, whatever the platform binds.
     void ctrl_z_in_a_box_takes_back_its_typing() {
         TwoFills two;
+        QVERIFY(two.active);
         QLineEdit* box = two.form.tool_panel->x1_box;
         two.form.tool_panel->tool_button[1]->click();
         box->setFocus();
