@@ -51,8 +51,10 @@ UndoControls::UndoControls(QWidget* form, const UndoHistory& history)
 }
 
 // Before a key can trigger a shortcut, the focused widget is asked whether it
-// wants the key itself (ShortcutOverride). A text box is made to want these
-// three, so they reach it as ordinary key presses.
+// wants the key itself (ShortcutOverride). A line edit claims the keys its
+// desktop's key bindings name Undo and Redo, and those differ between
+// desktops (Ctrl+Y is not Redo everywhere); so every box is made to claim all
+// three, and they reach it as ordinary key presses.
 void UndoControls::leave_keys_to_text_boxes(QWidget* form) {
     for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
         box->installEventFilter(this);
