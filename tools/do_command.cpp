@@ -44,27 +44,39 @@ std::optional<std::string> take_box_values(EditorState& state, const ToolBoxText
     return std::nullopt;
 }
 
-OperationOutcome call_tool_operation(EditorState& state) {
+// What the selected tool's operation did: drew, or refused with its warning.
+// With no tool of that number nothing is called, so nothing is drawn.
+struct ToolResult {
+    OperationOutcome warning;
+    bool drew = false;
+};
+
+ToolResult result_of(OperationOutcome refusal) {
+    const bool drew = !refusal;
+    return {std::move(refusal), drew};
+}
+
+ToolResult call_tool_operation(EditorState& state) {
     switch (state.tool) {
     case fill_tool:
         do_filling(state, state.chr_val, state.clr_val);
-        return std::nullopt;
+        return {std::nullopt, true};
     case h_line_tool:
-        return do_h_line(state, state.chr_val, state.clr_val, state.x1_val, state.x2_val,
-                         state.y1_val);
+        return result_of(do_h_line(state, state.chr_val, state.clr_val, state.x1_val, state.x2_val,
+                                   state.y1_val));
     case v_line_tool:
-        return do_v_line(state, state.chr_val, state.clr_val, state.x1_val, state.y1_val,
-                         state.y2_val);
+        return result_of(do_v_line(state, state.chr_val, state.clr_val, state.x1_val, state.y1_val,
+                                   state.y2_val));
     case rectangle_tool:
-        return do_rectangle(state, state.chr_val, state.clr_val, state.x1_val, state.x2_val,
-                            state.y1_val, state.y2_val);
+        return result_of(do_rectangle(state, state.chr_val, state.clr_val, state.x1_val,
+                                      state.x2_val, state.y1_val, state.y2_val));
     case f_rectangle_tool:
-        return do_f_rectangle(state, state.chr_val, state.clr_val, state.x1_val, state.x2_val,
-                              state.y1_val, state.y2_val);
+        return result_of(do_f_rectangle(state, state.chr_val, state.clr_val, state.x1_val,
+                                        state.x2_val, state.y1_val, state.y2_val));
     case text_tool:
-        return do_text(state, state.clr_val, state.x1_val, state.y1_val, state.txt_val);
+        return result_of(do_text(state, state.clr_val, state.x1_val, state.y1_val, state.txt_val));
     default:
-        return std::nullopt;
+        return {std::nullopt, false};
     }
 }
 
@@ -73,9 +85,10 @@ OperationOutcome call_tool_operation(EditorState& state) {
 DoOutcome run_do_command(EditorState& state, const ToolBoxTexts& texts) {
     state.txt_val = texts.txt;
     if (std::optional<std::string> box_warning = take_box_values(state, texts)) {
-        return {std::move(box_warning), false};
+        return {std::move(box_warning), false, false};
     }
-    return {call_tool_operation(state), true};
+    ToolResult result = call_tool_operation(state);
+    return {std::move(result.warning), true, result.drew};
 }
 
 } // namespace tilvern

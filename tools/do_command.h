@@ -17,9 +17,12 @@ namespace tilvern {
 //  - a refused box: its warning, no redraw (nothing was called);
 //  - an operation that refused its values: that operation's warning, redraw;
 //  - otherwise: no warning, redraw.
+// drew: whether an operation was called and wrote the screen (it did not
+// refuse), so that the press changed the screen and can be taken back.
 struct DoOutcome {
     std::optional<std::string> warning;
     bool redraw = false;
+    bool drew = false;
 
     friend bool operator==(const DoOutcome&, const DoOutcome&) = default;
 };

@@ -9,6 +9,8 @@
 #include "window/picker_widgets.h"
 #include "window/setup_file.h"
 #include "window/tool_panel_widgets.h"
+#include "window/undo_controls.h"
+#include "window/undo_history.h"
 #include "window/viewport.h"
 
 #include <QCloseEvent>
@@ -51,9 +53,10 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_fo
           make_button(this, "save_button", QStringLiteral("Save screen"), {96, 32, 81, 25})),
       credits_button(
           make_button(this, "credits_button", QStringLiteral("Credits"), {496, 8, 73, 25})),
-      viewport(new Viewport(this, state, messages)),
-      tool_panel(new ToolPanelWidgets(this, state, messages, *viewport)),
-      pickers(new PickerWidgets(this, messages, *tool_panel)), state_(state), messages_(messages),
+      viewport(new Viewport(this, state, messages)), undo_history(new UndoHistory(state, this)),
+      tool_panel(new ToolPanelWidgets(this, state, messages, *viewport, *undo_history)),
+      pickers(new PickerWidgets(this, messages, *tool_panel)),
+      undo_controls(new UndoControls(this, *undo_history)), state_(state), messages_(messages),
       program_folder_(std::move(program_folder)) {
     setObjectName(QStringLiteral("main_form"));
     setWindowTitle(QStringLiteral("Tilvern"));
@@ -66,6 +69,8 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_fo
     connect(load_button, &QPushButton::clicked, this, &MainForm::load_screen_command);
     connect(save_button, &QPushButton::clicked, this, &MainForm::save_screen_command);
     connect(credits_button, &QPushButton::clicked, this, &MainForm::show_credits);
+    connect(undo_controls, &UndoControls::undo_asked, this, &MainForm::undo_command);
+    connect(undo_controls, &UndoControls::redo_asked, this, &MainForm::redo_command);
 
     start_up();
     centre_on_screen(this);
@@ -83,6 +88,7 @@ void MainForm::start_up() {
     draw_screen();
     load_setup_file();
     state_.changed = false;
+    undo_history->start_at_current_screen();
 }
 
 void MainForm::load_setup_file() {
@@ -103,6 +109,8 @@ void MainForm::set_focus_order() {
         viewport->v_scroll,
         viewport->h_scroll,
         save_button,
+        undo_controls->undo_button,
+        undo_controls->redo_button,
         tools.x1_box,
         tools.y1_box,
         tools.tool_button[0],
@@ -141,6 +149,7 @@ void MainForm::show_credits() {
 void MainForm::load_screen_command() {
     const LoadOutcome outcome =
         load_screen(state_, QFile::encodeName(file_box->text()).toStdString());
+    undo_history->note_load(outcome);
     // The viewport shows the loaded screen only once the message is closed.
     show_file_outcome(messages_, outcome);
     if (outcome.succeeded) {
@@ -149,8 +158,22 @@ void MainForm::load_screen_command() {
 }
 
 void MainForm::save_screen_command() {
-    show_file_outcome(messages_,
-                      save_screen(state_, QFile::encodeName(file_box->text()).toStdString()));
+    const SaveOutcome outcome =
+        save_screen(state_, QFile::encodeName(file_box->text()).toStdString());
+    undo_history->note_save(outcome);
+    show_file_outcome(messages_, outcome);
+}
+
+void MainForm::undo_command() {
+    if (undo_history->undo()) {
+        draw_screen();
+    }
+}
+
+void MainForm::redo_command() {
+    if (undo_history->redo()) {
+        draw_screen();
+    }
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,8 @@ namespace tilvern {
 
 class PickerWidgets;
 class ToolPanelWidgets;
+class UndoControls;
+class UndoHistory;
 class Viewport;
 
 class MainForm : public QWidget {
@@ -31,8 +33,10 @@ class MainForm : public QWidget {
     QPushButton* const save_button;
     QPushButton* const credits_button;
     Viewport* const viewport;
+    UndoHistory* const undo_history;
     ToolPanelWidgets* const tool_panel;
     PickerWidgets* const pickers;
+    UndoControls* const undo_controls; // made after every text box
 
     void draw_screen();
 
@@ -47,6 +51,8 @@ class MainForm : public QWidget {
     void show_credits();
     void load_screen_command();
     void save_screen_command();
+    void undo_command();
+    void redo_command();
 
     EditorState& state_;
     MessageSeam& messages_;

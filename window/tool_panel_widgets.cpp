@@ -2,6 +2,7 @@
 
 #include "tools/do_command.h"
 #include "window/controls.h"
+#include "window/undo_history.h"
 #include "window/viewport.h"
 
 #include <utility>
@@ -38,7 +39,7 @@ void show_pair(QLabel* label, QLineEdit* box, bool shown) {
 } // namespace
 
 ToolPanelWidgets::ToolPanelWidgets(QWidget* form, EditorState& state, MessageSeam& messages,
-                                   Viewport& viewport)
+                                   Viewport& viewport, UndoHistory& history)
     : QObject(form), tool_label(make_auto_label(form, "tool_label", {8, 104})),
       chr_label(make_label(form, "chr_label", QStringLiteral("chr"), {8, 128, 15, 13})),
       chr_box(make_box(form, "chr_box", {32, 128, 33, 19}, 3)),
@@ -55,7 +56,7 @@ ToolPanelWidgets::ToolPanelWidgets(QWidget* form, EditorState& state, MessageSea
       txt_label(make_label(form, "txt_label", QStringLiteral("txt"), {8, 176, 11, 13})),
       txt_box(make_box(form, "txt_box", {32, 176, 145, 19}, 80)),
       do_button(make_button(form, "do_button", QStringLiteral("Do"), {24, 208, 137, 25})),
-      state_(state), messages_(messages), viewport_(viewport) {
+      state_(state), messages_(messages), viewport_(viewport), history_(history) {
     for (int index = 0; index < 6; ++index) {
         const ToolButtonText& text = tool_button_texts[static_cast<std::size_t>(index)];
         QPushButton* button =
@@ -85,6 +86,7 @@ void ToolPanelWidgets::press_tool_button(int index) {
 
 void ToolPanelWidgets::run_do() {
     const DoOutcome outcome = run_do_command(state_, texts());
+    history_.note_do(outcome);
     if (outcome.warning) {
         messages_.warn(text_of(*outcome.warning));
     }

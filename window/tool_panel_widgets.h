@@ -1,7 +1,8 @@
 #pragma once
 // The tool panel's controls: the six tool buttons, `tool_label`, the number
 // boxes with their labels, `txt_box` and `do_button`. A tool button sets the
-// panel up for its tool; Do draws with the tool and redraws the viewport.
+// panel up for its tool; Do draws with the tool, tells the undo history what
+// it did and redraws the viewport.
 
 #include "document/editor_state.h"
 #include "tools/tool_box_texts.h"
@@ -19,6 +20,7 @@ class QWidget;
 
 namespace tilvern {
 
+class UndoHistory;
 class Viewport;
 
 class ToolPanelWidgets : public QObject {
@@ -26,7 +28,8 @@ class ToolPanelWidgets : public QObject {
 
   public:
     // Creates the controls as children of form, at their places.
-    ToolPanelWidgets(QWidget* form, EditorState& state, MessageSeam& messages, Viewport& viewport);
+    ToolPanelWidgets(QWidget* form, EditorState& state, MessageSeam& messages, Viewport& viewport,
+                     UndoHistory& history);
 
     // Resets every box and sets the panel up for tool i.
     void select_tool(int i);
@@ -59,6 +62,7 @@ class ToolPanelWidgets : public QObject {
     EditorState& state_;
     MessageSeam& messages_;
     Viewport& viewport_;
+    UndoHistory& history_;
 };
 
 } // namespace tilvern

@@ -219,6 +219,8 @@ control_place() {
   "h_scroll right") echo 545 360 ;;
   "v_scroll up") echo 560 136 ;;
   "v_scroll down") echo 560 345 ;;
+  undo_button) echo 224 44 ;;
+  redo_button) echo 312 44 ;;
   *) fail "no control named '$*'" ;;
   esac
 }

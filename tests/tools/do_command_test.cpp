@@ -29,7 +29,7 @@ class DoCommand : public testing::Test {
 TEST_F(DoCommand, FillWithTheDefaultsFillsTheScreenWith255In255) {
     state.tool = fill_tool;
     const DoOutcome outcome = run_do_command(state, texts);
-    EXPECT_EQ(outcome, (DoOutcome{std::nullopt, true}));
+    EXPECT_EQ(outcome, (DoOutcome{std::nullopt, true, true}));
     EditorState expected;
     do_filling(expected, 255, 255);
     EXPECT_EQ(state.screen_chr, expected.screen_chr);
@@ -40,13 +40,13 @@ TEST_F(DoCommand, FillWithTheDefaultsFillsTheScreenWith255In255) {
 TEST_F(DoCommand, ReportsOnlyTheFirstRefusedBox) {
     texts.chr = "256";
     texts.y2 = "23";
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong chr value!", false}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong chr value!", false, false}));
 }
 
 TEST_F(DoCommand, KeepsTheValuesBeforeTheRefusedBoxAndLeavesTheRestAlone) {
     state.chr_val = state.clr_val = state.x1_val = state.x2_val = state.y1_val = state.y2_val = 123;
     texts = {"1", "2", "3", "80", "4", "5", "taken"};
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong x 2 value!", false}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong x 2 value!", false, false}));
     EXPECT_EQ(state.chr_val, 1);
     EXPECT_EQ(state.clr_val, 2);
     EXPECT_EQ(state.x1_val, 3);
@@ -68,7 +68,7 @@ TEST_F(DoCommand, RefusedBoxCallsNothingAndAsksForNoRedraw) {
     const EditorState before = state;
     state.tool = fill_tool;
     texts.y1 = "-.6";
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong y 1 value!", false}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong y 1 value!", false, false}));
     EXPECT_EQ(state.screen_chr, before.screen_chr);
     EXPECT_EQ(state.screen_clr, before.screen_clr);
     EXPECT_FALSE(state.changed);
@@ -78,7 +78,7 @@ TEST_F(DoCommand, RefusedBoxCallsNothingAndAsksForNoRedraw) {
 TEST_F(DoCommand, ChecksTheBoxesTheToolDoesNotUse) {
     state.tool = fill_tool;
     texts.x1 = "80";
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong x 1 value! ", false}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong x 1 value! ", false, false}));
     EXPECT_FALSE(state.changed);
 }
 
@@ -86,7 +86,7 @@ TEST_F(DoCommand, TextToolStillStopsAtARefusedChrBox) {
     state.tool = text_tool;
     texts.chr = "-.6";
     texts.txt = "Hi";
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong chr value!", false}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong chr value!", false, false}));
     EXPECT_EQ(state.screen_chr(0, 0), background_chr);
     EXPECT_FALSE(state.changed);
 }
@@ -96,7 +96,7 @@ TEST_F(DoCommand, PassesTheOperationsOwnWarningOnAndStillRedraws) {
     state.tool = h_line_tool;
     texts.x1 = "10";
     texts.x2 = "5";
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Error: x 1 > x 2!!", true}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Error: x 1 > x 2!!", true, false}));
     EXPECT_EQ(state.screen_chr, before.screen_chr);
     EXPECT_EQ(state.screen_clr, before.screen_clr);
     EXPECT_FALSE(state.changed);
@@ -106,7 +106,7 @@ TEST_F(DoCommand, AnyOtherToolCallsNothingButRedraws) {
     const EditorState before = state;
     state.tool = no_tool;
     texts.chr = "65";
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{std::nullopt, true}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{std::nullopt, true, false}));
     EXPECT_EQ(state.chr_val, 65);
     EXPECT_EQ(state.screen_chr, before.screen_chr);
     EXPECT_FALSE(state.changed);
@@ -138,10 +138,10 @@ TEST_P(DoCommandBoxRange, AcceptsOrRefusesTheText) {
     texts.*c.box = c.text;
     const DoOutcome outcome = run_do_command(state, texts);
     if (c.accepted) {
-        EXPECT_EQ(outcome, (DoOutcome{std::nullopt, true}));
+        EXPECT_EQ(outcome, (DoOutcome{std::nullopt, true, false}));
         EXPECT_EQ(state.*c.value, *c.accepted);
     } else {
-        EXPECT_EQ(outcome, (DoOutcome{c.warning, false}));
+        EXPECT_EQ(outcome, (DoOutcome{c.warning, false, false}));
         EXPECT_EQ(state.*c.value, untouched);
     }
 }
@@ -229,7 +229,7 @@ TEST_P(DoCommandCall, DrawsWhatTheToolsOperationDrawsWithItsBoxes) {
     const CallCase& c = GetParam();
     state.tool = c.tool;
     texts = {"65", "30", "2", "5", "3", "6", "Hi"};
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{std::nullopt, true}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{std::nullopt, true, true}));
     EXPECT_TRUE(state.changed);
 
     EditorState expected;

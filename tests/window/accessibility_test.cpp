@@ -117,6 +117,10 @@ class AccessibilityTest : public QObject {
                                << "Screen tiles";
         QTest::newRow("preview") << "preview"
                                  << "Preview: K";
+        QTest::newRow("undo_button") << "undo_button"
+                                     << "Undo";
+        QTest::newRow("redo_button") << "redo_button"
+                                     << "Redo";
     }
     void controls_are_named_as_a_user_would() {
         QFETCH(QString, object);

@@ -5,7 +5,9 @@
 // held back by a modal window as a user's are. The editor must never crash
 // or hang, show only its own messages, keep the tiles equal to the screen in
 // memory, and close normally; a close answered Yes starts the next run of
-// the program on the same folder.
+// the program on the same folder. A model of the undo history, kept by the
+// test, gives the screen and the changed flag due after every event, Undo
+// and Redo (by button and by key) among them.
 //
 // TILVERN_RANDOM_SEED=<seed> replays a run (the seed is printed at the start
 // and in every failure); TILVERN_RANDOM_EVENTS=<count> sets its length.
@@ -13,6 +15,7 @@
 #include "document/attribute.h"
 #include "document/code_page.h"
 #include "document/editor_state.h"
+#include "document/screen_snapshot.h"
 #include "document/viewport_cells.h"
 #include "support/recording_messages.h"
 #include "window/credits_form.h"
@@ -21,6 +24,8 @@
 #include "window/picker_widgets.h"
 #include "window/tile_grid.h"
 #include "window/tool_panel_widgets.h"
+#include "window/undo_controls.h"
+#include "window/undo_history.h"
 #include "window/viewport.h"
 
 #include <algorithm>
@@ -151,6 +156,57 @@ class RandomAnswers final : public MessageSeam {
     std::mt19937_64& random_;
 };
 
+// The undo history as the user sees it, kept apart from the editor's: the
+// screen of each step, where the user stands and which screen was last saved.
+class HistoryModel {
+  public:
+    void start(const ScreenSnapshot& screen) {
+        screens_ = {screen};
+        position_ = 0;
+        saved_ = 0;
+    }
+
+    // A new step drops the redo part, and with it a saved screen there; the
+    // oldest goes once undo_limit steps are kept.
+    void add_step(const ScreenSnapshot& after) {
+        if (saved_ && *saved_ > position_) {
+            saved_.reset();
+        }
+        screens_.resize(position_ + 1);
+        screens_.push_back(after);
+        ++position_;
+        if (screens_.size() > static_cast<std::size_t>(undo_limit) + 1) {
+            screens_.pop_front();
+            --position_;
+            saved_ = saved_ && *saved_ > 0 ? std::optional(*saved_ - 1) : std::nullopt;
+        }
+    }
+    void undo() {
+        if (can_undo()) {
+            --position_;
+        }
+    }
+    void redo() {
+        if (can_redo()) {
+            ++position_;
+        }
+    }
+    void mark_saved() { saved_ = position_; }
+
+    bool can_undo() const { return position_ > 0; }
+    bool can_redo() const { return position_ + 1 < screens_.size(); }
+    bool changed() const { return saved_ != position_; }
+    const ScreenSnapshot& screen() const { return screens_[position_]; }
+
+  private:
+    std::deque<ScreenSnapshot> screens_; // [0]: the screen before the oldest step kept
+    std::size_t position_ = 0;
+    std::optional<std::size_t> saved_;
+};
+
+// The commands an event can give; every other event leaves the screen alone.
+enum class Command { none, do_command, load, save, undo, redo };
+
 // What a modal credits window must keep while it holds the main window back.
 struct Snapshot {
     Plane chr;
@@ -212,6 +268,7 @@ class RandomUse {
         }
         form_->activateWindow();
         ++runs_;
+        history_.start(snapshot_of(*state_));
         return check_window();
     }
 
@@ -220,10 +277,8 @@ class RandomUse {
         event_index_ = index;
         answers_.shown.clear();
         expected_report_.reset();
-        may_change_screen_ = false;
-        const Plane chr_before = state_->screen_chr;
-        const Plane clr_before = state_->screen_clr;
-        const bool changed_before = state_->changed;
+        command_ = Command::none;
+        const ScreenSnapshot before = snapshot_of(*state_);
         const int roll = static_cast<int>(random_() % 100);
         if (roll < 29) {
             click_button();
@@ -250,17 +305,12 @@ class RandomUse {
         if (QString problem = check_messages(); !problem.isEmpty()) {
             return problem;
         }
-        const bool screen_changed =
-            state_->screen_chr != chr_before || state_->screen_clr != clr_before;
-        if (screen_changed) {
-            // By the tool that drew, or by a load (which sets no flag).
-            const bool loaded = !state_->changed;
-            ++screen_changes_[loaded ? QStringLiteral("load") : tool_names[state_->tool]];
+        follow_history();
+        if (QString problem = check_history(); !problem.isEmpty()) {
+            return problem;
         }
-        // Only Do and Load write the screen, and only Do sets the flag.
-        if ((screen_changed || (state_->changed && !changed_before)) && !may_change_screen_) {
-            return QStringLiteral("the screen or its changed flag moved on an event that is "
-                                  "neither Do nor Load");
+        if (snapshot_of(*state_) != before) {
+            ++screen_changes_[command_name()];
         }
         return check_window();
     }
@@ -319,6 +369,10 @@ class RandomUse {
         return found == message_counts_.end() ? 0 : found->second;
     }
     int cell_reports() const { return message_count(QStringLiteral("cell report")); }
+    int screen_changes_by(const QString& command) const {
+        const auto found = screen_changes_.find(command);
+        return found == screen_changes_.end() ? 0 : found->second;
+    }
 
   private:
     // --- the events --------------------------------------------------------
@@ -330,7 +384,8 @@ class RandomUse {
             tools.tool_button[0], tools.tool_button[1], tools.tool_button[2], tools.tool_button[3],
             tools.tool_button[4], tools.tool_button[5], tools.do_button,      tools.do_button,
             tools.do_button,      form_->load_button,   form_->save_button,   form_->credits_button,
-            picks.dec_to_chr,     picks.dec_to_clr,     picks.chr_button,     picks.clr_button};
+            picks.dec_to_chr,     picks.dec_to_clr,     picks.chr_button,     picks.clr_button,
+            undo_button(),        undo_button(),        redo_button()};
         QWidget* button = pick(buttons);
         log(QStringLiteral("click %1").arg(button->objectName()));
         note_command(button);
@@ -483,6 +538,9 @@ class RandomUse {
             {Qt::Key_Backspace, {}, true},
             {Qt::Key_Delete, {}, true},
             {Qt::Key_Z, Qt::ControlModifier, true},
+            {Qt::Key_Z, Qt::ControlModifier, true},
+            {Qt::Key_Y, Qt::ControlModifier, true},
+            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, true},
             {Qt::Key_X, Qt::ControlModifier, true},
             {Qt::Key_C, Qt::ControlModifier, false},
             {Qt::Key_V, Qt::ControlModifier, true},
@@ -502,6 +560,7 @@ class RandomUse {
         if (space) {
             note_command(focus); // a focused button takes the space bar as a click
         }
+        note_undo_key(QKeyCombination(chosen.modifiers, chosen.key), focus);
         const QString text = space ? QStringLiteral(" ") : QString();
         QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), chosen.key, text,
                             chosen.modifiers);
@@ -625,7 +684,7 @@ class RandomUse {
         const int shown_before = static_cast<int>(answers_.shown.size());
         QWidget* target = pick(std::vector<QWidget*>{
             form_->tool_panel->do_button, form_->load_button, form_->tool_panel->tool_button[3],
-            form_->viewport->place, form_->pickers->dec_to_clr});
+            form_->viewport->place, form_->pickers->dec_to_clr, undo_button()});
         log(QStringLiteral("credits open: click %1").arg(target->objectName()));
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, point_in(target));
         if (snapshot() != before || answers_.shown.size() != shown_before) {
@@ -642,14 +701,124 @@ class RandomUse {
         return {state_->screen_chr, state_->screen_clr, state_->changed, texts};
     }
 
-    // Do and Load may change the screen; Load and Save read file_box.
+    // The command a click on target gives; Load and Save read file_box.
     void note_command(const QWidget* target) {
-        if (target == form_->tool_panel->do_button || target == form_->load_button) {
-            may_change_screen_ = true;
+        if (target == form_->tool_panel->do_button) {
+            command_ = Command::do_command;
+        } else if (target == form_->load_button) {
+            command_ = Command::load;
+        } else if (target == form_->save_button) {
+            command_ = Command::save;
+        } else if (target == undo_button()) {
+            command_ = Command::undo;
+        } else if (target == redo_button()) {
+            command_ = Command::redo;
         }
         if (target == form_->load_button || target == form_->save_button) {
             file_path_ = form_->file_box->text();
         }
+    }
+
+    // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, while the main window is
+    // active, except in a text box: there the box takes them.
+    void note_undo_key(QKeyCombination key, const QWidget* focus) {
+        if (qobject_cast<const QLineEdit*>(focus) != nullptr ||
+            QApplication::activeWindow() != form_.get()) {
+            return;
+        }
+        if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)) {
+            command_ = Command::undo;
+        } else if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+                   key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) {
+            command_ = Command::redo;
+        }
+    }
+
+    QPushButton* undo_button() const { return form_->undo_controls->undo_button; }
+    QPushButton* redo_button() const { return form_->undo_controls->redo_button; }
+
+    // --- the model of the undo history -------------------------------------
+
+    // A Do that drew shows nothing (a refusal shows its warning); a Load or
+    // Save that succeeded says so.
+    void follow_history() {
+        const bool silent = answers_.shown.isEmpty();
+        const auto said = [this](const char* text) {
+            return answers_.shown.size() == 1 &&
+                   answers_.shown.front().text == QString::fromLatin1(text);
+        };
+        switch (command_) {
+        case Command::do_command:
+            if (silent) {
+                history_.add_step(snapshot_of(*state_));
+            }
+            break;
+        case Command::load:
+            if (said("All loaded!")) {
+                history_.add_step(snapshot_of(*state_));
+                history_.mark_saved();
+            }
+            break;
+        case Command::save:
+            if (said("Stuff saved!")) {
+                history_.mark_saved();
+            }
+            break;
+        case Command::undo:
+            history_.undo();
+            break;
+        case Command::redo:
+            history_.redo();
+            break;
+        case Command::none:
+            break;
+        }
+    }
+
+    QString check_history() const {
+        if (command_ == Command::undo || command_ == Command::redo) {
+            if (!answers_.shown.isEmpty()) {
+                return QStringLiteral("an undo or redo showed '%1'")
+                    .arg(answers_.shown.front().text);
+            }
+        }
+        if (snapshot_of(*state_) != history_.screen()) {
+            return QStringLiteral("the screen is not the one the history holds after %1")
+                .arg(command_name());
+        }
+        if (state_->changed != history_.changed()) {
+            return QStringLiteral("changed is %1 after %2, where %3 was due")
+                .arg(state_->changed)
+                .arg(command_name())
+                .arg(history_.changed());
+        }
+        if (undo_button()->isEnabled() != history_.can_undo() ||
+            redo_button()->isEnabled() != history_.can_redo()) {
+            return QStringLiteral("Undo is %1 and Redo %2 where %3 and %4 were due")
+                .arg(undo_button()->isEnabled())
+                .arg(redo_button()->isEnabled())
+                .arg(history_.can_undo())
+                .arg(history_.can_redo());
+        }
+        return {};
+    }
+
+    QString command_name() const {
+        switch (command_) {
+        case Command::do_command:
+            return tool_names[state_->tool];
+        case Command::load:
+            return QStringLiteral("load");
+        case Command::save:
+            return QStringLiteral("save");
+        case Command::undo:
+            return QStringLiteral("undo");
+        case Command::redo:
+            return QStringLiteral("redo");
+        case Command::none:
+            break;
+        }
+        return QStringLiteral("no command");
     }
 
     // The screen as a screen file holds it: character, attribute, cell by cell.
@@ -926,7 +1095,8 @@ class RandomUse {
     bool answering_ = false;
     QList<QPointer<CreditsForm>> credits_seen_;
     std::optional<QString> expected_report_;
-    bool may_change_screen_ = false;
+    Command command_ = Command::none;
+    HistoryModel history_;
     QString file_path_;
     std::map<QString, int> screen_changes_;
     QString problem_;
@@ -977,6 +1147,8 @@ class RandomUseTest : public QObject {
         QVERIFY(use.cell_reports() > 0);
         QVERIFY(use.message_count(QStringLiteral("All loaded!")) > 0);
         QVERIFY(use.message_count(QStringLiteral("Stuff saved!")) > 0);
+        QVERIFY(use.screen_changes_by(QStringLiteral("undo")) > 0);
+        QVERIFY(use.screen_changes_by(QStringLiteral("redo")) > 0);
     }
 };
 

@@ -1,0 +1,65 @@
+// The undo history: one undo plus one redo (without the redraw the window
+// does after each), and the heap a full history costs beyond an empty one.
+
+#include "document/editor_state.h"
+#include "document/filling.h"
+#include "window/undo_history.h"
+
+#include <benchmark/benchmark.h>
+#include <cstddef>
+#include <malloc.h>
+#include <memory>
+
+namespace tilvern::bench {
+namespace {
+
+constexpr double mebibyte = 1024.0 * 1024.0;
+
+// Bytes of the heap in use, small blocks and mmapped ones alike.
+double heap_in_use() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// Drawings told to the history as the Do command tells them, each writing
+// every cell anew, so that no two screens of the history are alike.
+void draw_steps(EditorState& screen, UndoHistory& history, int count) {
+    for (int step = 0; step < count; ++step) {
+        do_filling(screen, static_cast<std::uint8_t>(step), static_cast<std::uint8_t>(step / 256));
+        history.note_do({std::nullopt, true, true});
+    }
+}
+
+void BM_undo_and_redo(benchmark::State& state) {
+    EditorState screen;
+    UndoHistory history(screen);
+    draw_steps(screen, history, 10);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(history.undo());
+        benchmark::DoNotOptimize(history.redo());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_undo_and_redo);
+
+// state.range(0) drawings on an empty history: the heap it holds then, less
+// what it held empty. From undo_limit drawings on, the oldest steps go, so
+// twice as many must cost no more.
+void BM_history_memory(benchmark::State& state) {
+    const int steps = static_cast<int>(state.range(0));
+    double grown = 0;
+    for (auto _ : state) {
+        auto screen = std::make_unique<EditorState>();
+        auto history = std::make_unique<UndoHistory>(*screen);
+        const double empty = heap_in_use();
+        draw_steps(*screen, *history, steps);
+        grown = heap_in_use() - empty;
+        benchmark::DoNotOptimize(history->step_count());
+    }
+    state.counters["MiB"] = grown / mebibyte;
+    state.counters["bytes_per_step"] = grown / std::min(steps, undo_limit);
+}
+BENCHMARK(BM_history_memory)->Arg(undo_limit)->Arg(2 * undo_limit)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tilvern::bench

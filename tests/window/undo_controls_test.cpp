@@ -1,0 +1,296 @@
+// The Undo and Redo buttons and keys on the main window: when the buttons
+// are enabled, that they and the keys undo and redo and redraw the tiles and
+// nothing else, that a text box keeps the keys for itself, and that the
+// close question follows the screen back and forth.
+
+#include "support/form_fixture.h"
+#include "window/tile_grid.h"
+#include "window/tool_panel_widgets.h"
+#include "window/undo_controls.h"
+#include "window/viewport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace tilvern;
+
+namespace {
+
+QPushButton* undo_button(MainForm& form) { return form.undo_controls->undo_button; }
+QPushButton* redo_button(MainForm& form) { return form.undo_controls->redo_button; }
+
+// The Fill tool (selected at start-up) with character chr in attribute 31.
+void fill_with(MainForm& form, int chr) {
+    form.tool_panel->chr_box->setText(QString::number(chr));
+    form.tool_panel->clr_box->setText(QStringLiteral("31"));
+    QTest::mouseClick(form.tool_panel->do_button, Qt::LeftButton);
+}
+
+void click_file_button(MainForm& form, QPushButton* button, const QString& path) {
+    form.file_box->setText(path);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+char32_t first_tile(MainForm& form) { return form.viewport->place->tile(0).character; }
+
+// The box texts of the whole window, in the order the form holds them.
+QStringList box_texts(MainForm& form) {
+    QStringList texts;
+    for (const QLineEdit* box : form.findChildren<QLineEdit*>()) {
+        texts.append(box->text());
+    }
+    return texts;
+}
+
+// A shown, active main window with two fills on it, the second undone, so
+// that there is a step to undo and one to redo: the screen is of A's, the
+// start-up screen lies behind it and the screen of B's ahead.
+class TwoFills {
+  public:
+    TwoFills() {
+        form.show();
+        // The keys need it; the tests of keys check it.
+        active = QTest::qWaitForWindowActive(&form);
+        fill_with(form, 'A');
+        fill_with(form, 'B');
+        QTest::mouseClick(undo_button(form), Qt::LeftButton);
+    }
+
+    FormFixture fixture;
+    MainForm& form = fixture.start();
+    bool active = false;
+};
+
+const QKeyCombination ctrl_z(Qt::ControlModifier, Qt::Key_Z);
+const QKeyCombination ctrl_y(Qt::ControlModifier, Qt::Key_Y);
+const QKeyCombination ctrl_shift_z(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+
+// A key as the window system delivers it: shortcuts get their chance first.
+void press(QWidget* target, QKeyCombination key) {
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+// A key handed to the box alone, with no shortcut in the way: what the key
+// means in a text box.
+void press_in_plain_box(QLineEdit* box, QKeyCombination key, const QString& text = {}) {
+    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers(), text);
+    static_cast<QObject*>(box)->event(&event);
+}
+
+} // namespace
+
+class UndoControlsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void buttons_follow_what_there_is_to_undo_and_redo() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        const auto expect_enabled = [&](bool undo, bool redo) {
+            QCOMPARE(undo_button(form)->isEnabled(), undo);
+            QCOMPARE(redo_button(form)->isEnabled(), redo);
+        };
+        expect_enabled(false, false);
+        form.tool_panel->chr_box->setText(QStringLiteral("256"));
+        QTest::mouseClick(form.tool_panel->do_button, Qt::LeftButton);
+        expect_enabled(false, false);
+        click_file_button(form, form.load_button, fixture.folder() + QStringLiteral("/none.bin"));
+        expect_enabled(false, false);
+
+        fill_with(form, 'A');
+        expect_enabled(true, false);
+        QTest::mouseClick(undo_button(form), Qt::LeftButton);
+        expect_enabled(false, true);
+        QTest::mouseClick(redo_button(form), Qt::LeftButton);
+        expect_enabled(true, false);
+        QTest::mouseClick(undo_button(form), Qt::LeftButton);
+
+        // A Save is no step; a Load is, and drops the redo part.
+        const QString path = fixture.folder() + QStringLiteral("/saved.bin");
+        click_file_button(form, form.save_button, path);
+        expect_enabled(false, true);
+        click_file_button(form, form.load_button, path);
+        expect_enabled(true, false);
+    }
+
+    void undo_and_redo_redraw_the_tiles_and_change_nothing_else() {
+        TwoFills two;
+        MainForm& form = two.form;
+        form.viewport->h_scroll->setValue(10);
+        form.viewport->v_scroll->setValue(4);
+        form.tool_panel->tool_button[5]->click();
+        form.tool_panel->txt_box->setText(QStringLiteral("typed"));
+        form.file_box->setText(QStringLiteral("elsewhere.bin"));
+        const QStringList texts = box_texts(form);
+        const QString tool_caption = form.tool_panel->tool_label->text();
+        QCOMPARE(first_tile(form), U'A');
+
+        QTest::mouseClick(undo_button(form), Qt::LeftButton);
+        QCOMPARE(first_tile(form), U'o');
+        QTest::mouseClick(redo_button(form), Qt::LeftButton);
+        QCOMPARE(first_tile(form), U'A');
+        QTest::mouseClick(redo_button(form), Qt::LeftButton);
+        QCOMPARE(first_tile(form), U'B');
+
+        QCOMPARE(form.viewport->h_scroll->value(), 10);
+        QCOMPARE(form.viewport->v_scroll->value(), 4);
+        QCOMPARE(form.viewport->coords_label->text(),
+                 QStringLiteral("screen x = 10, screen y = 4"));
+        QCOMPARE(box_texts(form), texts);
+        QCOMPARE(form.tool_panel->tool_label->text(), tool_caption);
+        QCOMPARE(two.fixture.state.tool, std::int16_t{text_tool});
+        QVERIFY(two.fixture.messages.shown.isEmpty());
+    }
+
+    void keys_undo_and_redo_outside_the_text_boxes_data() {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<char32_t>("shown");
+        for (const char* focus : {"do_button", "h_scroll", "tool_button(2)", "main_form"}) {
+            QTest::addRow("Ctrl+Z on %s", focus) << ctrl_z << focus << U'o';
+            QTest::addRow("Ctrl+Y on %s", focus) << ctrl_y << focus << U'B';
+            QTest::addRow("Ctrl+Shift+Z on %s", focus) << ctrl_shift_z << focus << U'B';
+        }
+    }
+    void keys_undo_and_redo_outside_the_text_boxes() {
+        QFETCH(QKeyCombination, key);
+        QFETCH(QString, focus);
+        QFETCH(char32_t, shown);
+        TwoFills two;
+        QVERIFY(two.active);
+        MainForm& form = two.form;
+        QWidget* target = focus == form.objectName() ? &form : form.findChild<QWidget*>(focus);
+        QVERIFY(target != nullptr);
+        target->setFocus();
+        press(target, key);
+        QCOMPARE(first_tile(form), shown);
+        QCOMPARE(two.fixture.state.screen_chr(0, 0), static_cast<std::uint8_t>(shown));
+        QVERIFY(two.fixture.messages.shown.isEmpty());
+    }
+
+    // In a text box the keys do there what they do in any text box, and the
+    // screen and its history stay as they were.
+    void a_text_box_keeps_the_keys_data() {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("tool"); // one that shows and enables the box
+        const std::pair<const char*, int> boxes[] = {{"file_box", fill_tool},
+                                                     {"chr_box", fill_tool},
+                                                     {"txt_box", text_tool},
+                                                     {"character_box", fill_tool},
+                                                     {"colour_box", fill_tool}};
+        for (const auto& [box, tool] : boxes) {
+            QTest::addRow("Ctrl+Z in %s", box) << ctrl_z << box << tool;
+            QTest::addRow("Ctrl+Y in %s", box) << ctrl_y << box << tool;
+            QTest::addRow("Ctrl+Shift+Z in %s", box) << ctrl_shift_z << box << tool;
+        }
+    }
+    void a_text_box_keeps_the_keys() {
+        QFETCH(QKeyCombination, key);
+        QFETCH(QString, box);
+        QFETCH(int, tool);
+        TwoFills two;
+        QVERIFY(two.active);
+        MainForm& form = two.form;
+        form.tool_panel->tool_button[static_cast<std::size_t>(tool)]->click();
+        auto* in_form = form.findChild<QLineEdit*>(box);
+        QVERIFY(in_form != nullptr);
+        QVERIFY(in_form->isVisible() && in_form->isEnabled());
+        QLineEdit plain;
+        plain.setMaxLength(in_form->maxLength());
+        plain.setText(in_form->text());
+        // Two edits, one taken back: each box has an edit to undo and one to redo.
+        in_form->setFocus();
+        in_form->end(false);
+        QTest::keyClicks(in_form, QStringLiteral("12"));
+        press(in_form, ctrl_z);
+        plain.end(false);
+        press_in_plain_box(&plain, {Qt::Key_1}, QStringLiteral("1"));
+        press_in_plain_box(&plain, {Qt::Key_2}, QStringLiteral("2"));
+        press_in_plain_box(&plain, ctrl_z);
+        QCOMPARE(in_form->text(), plain.text());
+        const EditorState before = two.fixture.state;
+
+        press(in_form, key);
+        press_in_plain_box(&plain, key);
+        QCOMPARE(in_form->text(), plain.text());
+        QCOMPARE(two.fixture.state.screen_chr, before.screen_chr);
+        QCOMPARE(first_tile(form), U'A');
+        QVERIFY(undo_button(form)->isEnabled());
+        QVERIFY(redo_button(form)->isEnabled());
+    }
+
+    // Ctrl+Z in a box is the box's own undo, whatever the platform binds.
+    void ctrl_z_in_a_box_takes_back_its_typing() {
+        TwoFills two;
+        QVERIFY(two.active);
+        QLineEdit* box = two.form.tool_panel->x1_box;
+        two.form.tool_panel->tool_button[1]->click();
+        box->setFocus();
+        const QString before = box->text();
+        QTest::keyClicks(box, QStringLiteral("7"));
+        QVERIFY(box->text() != before);
+        press(box, ctrl_z);
+        QCOMPARE(box->text(), before);
+        QCOMPARE(first_tile(two.form), U'A');
+    }
+
+    void keys_with_nothing_to_undo_or_redo_do_nothing() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.tool_panel->do_button->setFocus();
+        const EditorState before = fixture.state;
+        for (const QKeyCombination key : {ctrl_z, ctrl_y, ctrl_shift_z}) {
+            press(form.tool_panel->do_button, key);
+        }
+        QCOMPARE(fixture.state.screen_chr, before.screen_chr);
+        QCOMPARE(fixture.state.screen_clr, before.screen_clr);
+        QVERIFY(!fixture.state.changed);
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    // The close question, as the user meets it.
+
+    void undoing_the_drawings_since_a_save_closes_without_a_question() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        fill_with(form, 'A');
+        click_file_button(form, form.save_button, fixture.folder() + QStringLiteral("/end.bin"));
+        fill_with(form, 'B');
+        QTest::mouseClick(undo_button(form), Qt::LeftButton);
+        fixture.messages.shown.clear();
+        QVERIFY(form.close());
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    void undoing_a_load_over_unsaved_work_brings_the_question_back() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        const QString path = fixture.folder() + QStringLiteral("/other.bin");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3680, '\x41'));
+        file.close();
+        fill_with(form, 'W');
+        click_file_button(form, form.load_button, path);
+        QVERIFY(!fixture.state.changed);
+        QTest::mouseClick(undo_button(form), Qt::LeftButton);
+        QCOMPARE(first_tile(form), U'W');
+        fixture.messages.shown.clear();
+        fixture.messages.answer_next(MessageAnswer::no);
+        QVERIFY(!form.close());
+        QCOMPARE(fixture.messages.shown.size(), 1);
+        QCOMPARE(fixture.messages.shown.first().icon, MessageIcon::question);
+    }
+};
+
+QTEST_MAIN(UndoControlsTest)
+#include "undo_controls_test.moc"

@@ -1,0 +1,40 @@
+#pragma once
+// The Undo and Redo buttons and their keys: Ctrl+Z undoes, Ctrl+Y and
+// Ctrl+Shift+Z redo, anywhere in the main window but in a text box, which
+// keeps those keys for its own text. Each button is enabled exactly while
+// the history has a step for it. They only ask; the main window undoes,
+// redoes and redraws.
+
+#include <QObject>
+
+class QPushButton;
+class QShortcut;
+class QWidget;
+
+namespace tilvern {
+
+class UndoHistory;
+
+class UndoControls : public QObject {
+    Q_OBJECT
+
+  public:
+    // Creates the buttons as children of form, at their places. Make it
+    // after the form's text boxes: it keeps the keys for the boxes it finds.
+    UndoControls(QWidget* form, const UndoHistory& history);
+
+    QPushButton* const undo_button;
+    QPushButton* const redo_button;
+
+  signals:
+    void undo_asked();
+    void redo_asked();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void leave_keys_to_text_boxes(QWidget* form);
+};
+
+} // namespace tilvern
