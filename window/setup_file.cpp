@@ -1,5 +1,7 @@
 #include "window/setup_file.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -36,10 +38,13 @@ std::optional<QString> read_setup_file(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    // The line ends at the first CR, so read no further than that.
+    // The line ends at the first CR, and the box holds no more than
+    // longest_first_line bytes of it: read no further than either. Only the
+    // fresh chunk is searched, so the cost stays linear in what is read.
     std::string bytes;
-    while (bytes.find('\r') == std::string::npos) {
-        const QByteArray chunk = file.read(read_chunk);
+    while (bytes.size() < longest_first_line) {
+        const qint64 wanted = std::min(read_chunk, qint64(longest_first_line - bytes.size()));
+        const QByteArray chunk = file.read(wanted);
         if (chunk.isEmpty()) {
             if (file.error() != QFileDevice::NoError) {
                 return std::nullopt;
@@ -47,6 +52,9 @@ std::optional<QString> read_setup_file(const QString& path) {
             break;
         }
         bytes.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+        if (chunk.contains('\r')) {
+            break;
+        }
     }
     const auto line = first_line(bytes);
     if (!line) {

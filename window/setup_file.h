@@ -4,6 +4,7 @@
 // file-name encoding (UTF-8 here), so every path that can be opened comes
 // back intact; an ASCII path is stored byte for byte.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,12 +19,21 @@ QString setup_file_path(const QString& program_folder);
 // program's folder and the separator.
 QString fallback_file_box_text(const QString& program_folder);
 
+// The most characters the file box holds: the line edit's default maximum.
+inline constexpr int file_box_max_length = 32767;
+
+// The longest first line worth reading: every byte of what the file box can
+// show, at four bytes to a character at most. A longer line is cut here.
+inline constexpr std::size_t longest_first_line = 4 * static_cast<std::size_t>(file_box_max_length);
+
 // The first line of a setup file's bytes: up to the first CR, or to the end
 // when there is none. Nothing for an empty file, which holds no line at all.
 std::optional<std::string> first_line(std::string_view bytes);
 
-// The first line of the setup file, or nothing when the file is missing, not
-// a regular file, unreadable or empty.
+// The first line of the setup file, cut to longest_first_line bytes, or
+// nothing when the file is missing, not a regular file, unreadable or empty.
+// Reading stops at the first CR or at that length, so the file's size beyond
+// them costs nothing.
 std::optional<QString> read_setup_file(const QString& path);
 
 // Replaces the file's content with line and CR LF; false when that failed.

@@ -2,6 +2,7 @@
 // shut-down with the question about unsaved changes.
 
 #include "support/form_fixture.h"
+#include "window/setup_file.h"
 #include "window/tile_grid.h"
 #include "window/viewport.h"
 
@@ -224,6 +225,8 @@ class MainFormTest : public QObject {
     void file_box_takes_long_paths() {
         FormFixture fixture;
         MainForm& form = fixture.start();
+        // The setup file is read no further than this.
+        QCOMPARE(form.file_box->maxLength(), file_box_max_length);
         const QString path = QString(300, QLatin1Char('p'));
         form.file_box->setText(path);
         QCOMPARE(form.file_box->text(), path);

@@ -109,6 +109,18 @@ class SetupFileTest : public QObject {
         QCOMPARE(read_setup_file(path), std::optional<QString>(QStringLiteral("first")));
     }
 
+    void a_line_without_cr_is_read_only_as_far_as_the_box_holds() {
+        QTemporaryDir folder;
+        const QString path = setup_file_path(folder.path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(static_cast<qsizetype>(longest_first_line) + (1 << 20), 'x'));
+        file.close();
+        const auto line = read_setup_file(path);
+        QVERIFY(line.has_value());
+        QCOMPARE(line->size(), static_cast<qsizetype>(longest_first_line));
+    }
+
     void write_to_a_folder_fails() {
         QTemporaryDir folder;
         const QString path = setup_file_path(folder.path());
