@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include <QApplication>
+#include <QFile>
 
 namespace {
 
@@ -23,6 +25,18 @@ bool has_display() {
     return false;
 }
 
+// The folder that holds the program, by its name's own bytes: the toolkit's
+// applicationDirPath() is decoded already, and a name that is not UTF-8
+// would come back changed and name no folder at all.
+QByteArray program_folder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return QFile::encodeName(QCoreApplication::applicationDirPath());
+    }
+    return QByteArray::fromStdString(program.parent_path().native());
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -35,7 +49,7 @@ int main(int argc, char* argv[]) {
 
     tilvern::EditorState the_module;
     tilvern::QtMessageBoxes messages;
-    tilvern::MainForm main_form(the_module, messages, QCoreApplication::applicationDirPath());
+    tilvern::MainForm main_form(the_module, messages, program_folder());
     main_form.show();
     return QApplication::exec();
 }

@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
 
     tilvern::EditorState the_module;
     tilvern::QtMessageBoxes messages;
-    tilvern::MainForm main_form(the_module, messages, QString::fromLocal8Bit(argv[1]));
+    tilvern::MainForm main_form(the_module, messages, QByteArray(argv[1]));
     tilvern::bench::QuitOnFirstPaint quit_on_first_paint(&main_form);
     main_form.show();
     return QApplication::exec();

@@ -15,13 +15,13 @@
 namespace tilvern::bench {
 namespace {
 
-QString program_folder_with_setup_file(const QTemporaryDir& folder) {
+QByteArray program_folder_with_setup_file(const QTemporaryDir& folder) {
     QFile setup(folder.filePath(QStringLiteral("tilvstup.txt")));
     if (!folder.isValid() || !setup.open(QIODevice::WriteOnly) ||
         setup.write("screen.bin\r\n") < 0) {
         throw std::runtime_error("cannot make a program folder for the redraw benchmark");
     }
-    return folder.path();
+    return QFile::encodeName(folder.path());
 }
 
 // Printable characters and every colour pair, varied from cell to cell;

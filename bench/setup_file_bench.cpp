@@ -16,9 +16,9 @@ constexpr long one_gigabyte = 1024L * 1024 * 1024;
 
 // A setup file of size bytes holding no CR; past its first bytes it is a
 // hole, so making it costs nothing however large it is.
-QString make_setup_file(const QTemporaryDir& folder, long size) {
-    const QString path = setup_file_path(folder.path());
-    QFile file(path);
+QByteArray make_setup_file(const QTemporaryDir& folder, long size) {
+    const QByteArray path = setup_file_path(QFile::encodeName(folder.path()));
+    QFile file(QFile::decodeName(path));
     if (!file.open(QIODevice::WriteOnly) || file.write("screens/end.bin") < 0 ||
         !file.resize(size)) {
         return {};
@@ -28,7 +28,7 @@ QString make_setup_file(const QTemporaryDir& folder, long size) {
 
 void BM_read_setup_file(benchmark::State& state) {
     const QTemporaryDir folder;
-    const QString path = make_setup_file(folder, state.range(0));
+    const QByteArray path = make_setup_file(folder, state.range(0));
     if (path.isEmpty()) {
         state.SkipWithError("cannot make the setup file");
         return;

@@ -12,7 +12,6 @@
 #include "window/viewport.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -43,7 +42,7 @@ void show_file_outcome(MessageSeam& messages, const FileOutcome& outcome) {
 
 } // namespace
 
-MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_folder,
+MainForm::MainForm(EditorState& state, MessageSeam& messages, QByteArray program_folder,
                    QWidget* parent)
     : QWidget(parent, main_form_flags), file_box(make_box(this, "file_box", {8, 8, 401, 19})),
       load_button(make_button(this, "load_button", QStringLiteral("Load screen"), {8, 32, 81, 25})),
@@ -86,13 +85,22 @@ void MainForm::start_up() {
 }
 
 void MainForm::load_setup_file() {
-    if (const auto line = read_setup_file(setup_file_path(program_folder_))) {
-        file_box->setText(*line);
+    if (auto line = read_setup_file(setup_file_path(program_folder_))) {
+        show_path(PathText(std::move(*line)));
         return;
     }
     messages_.report_error(setup_file_failure);
-    file_box->setText(fallback_file_box_text(program_folder_));
+    show_path(PathText(fallback_file_box_path(program_folder_)));
 }
+
+void MainForm::show_path(PathText path) {
+    file_box->setText(path.text());
+    shown_path_ = std::move(path);
+}
+
+// The bytes of the path in file_box: those it was given while the user has
+// not changed it, so a name that is not UTF-8 still opens.
+QByteArray MainForm::file_box_path() const { return shown_path_.bytes_of(file_box->text()); }
 
 void MainForm::set_focus_order() {
     const ToolPanelWidgets& tools = *tool_panel;
@@ -139,8 +147,7 @@ void MainForm::show_credits() {
 }
 
 void MainForm::load_screen_command() {
-    const LoadOutcome outcome =
-        load_screen(state_, QFile::encodeName(file_box->text()).toStdString());
+    const LoadOutcome outcome = load_screen(state_, file_box_path().toStdString());
     // The viewport shows the loaded screen only once the message is closed.
     show_file_outcome(messages_, outcome);
     if (outcome.succeeded) {
@@ -149,8 +156,7 @@ void MainForm::load_screen_command() {
 }
 
 void MainForm::save_screen_command() {
-    show_file_outcome(messages_,
-                      save_screen(state_, QFile::encodeName(file_box->text()).toStdString()));
+    show_file_outcome(messages_, save_screen(state_, file_box_path().toStdString()));
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
@@ -159,7 +165,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
                                           MessageButtons::yes_no) == MessageAnswer::yes;
     // The path is remembered on every close; a setup file that cannot be
     // written does not hold the close up.
-    write_setup_file(setup_file_path(program_folder_), file_box->text());
+    write_setup_file(setup_file_path(program_folder_), file_box_path());
     if (quit) {
         event->accept();
     } else {

@@ -5,8 +5,9 @@
 
 #include "document/editor_state.h"
 #include "window/message_seam.h"
+#include "window/path_text.h"
 
-#include <QString>
+#include <QByteArray>
 #include <QWidget>
 
 class QLineEdit;
@@ -22,8 +23,8 @@ class MainForm : public QWidget {
     Q_OBJECT
 
   public:
-    // program_folder is where the setup file lives.
-    MainForm(EditorState& state, MessageSeam& messages, QString program_folder,
+    // program_folder is where the setup file lives, by its name's own bytes.
+    MainForm(EditorState& state, MessageSeam& messages, QByteArray program_folder,
              QWidget* parent = nullptr);
 
     QLineEdit* const file_box;
@@ -43,6 +44,8 @@ class MainForm : public QWidget {
   private:
     void start_up();
     void load_setup_file();
+    void show_path(PathText path);
+    QByteArray file_box_path() const;
     void set_focus_order();
     void show_credits();
     void load_screen_command();
@@ -50,7 +53,8 @@ class MainForm : public QWidget {
 
     EditorState& state_;
     MessageSeam& messages_;
-    const QString program_folder_;
+    const QByteArray program_folder_;
+    PathText shown_path_; // what file_box was last given, and the bytes it stands for
 };
 
 } // namespace tilvern

@@ -1,23 +1,23 @@
 #pragma once
 // The setup file "tilvstup.txt" beside the program: one line, the path last
-// shown in the file box, ended by CR LF. Paths are stored in the platform's
-// file-name encoding (UTF-8 here), so every path that can be opened comes
-// back intact; an ASCII path is stored byte for byte.
+// shown in the file box, ended by CR LF. Paths and the line are the file
+// system's own bytes, never decoded on the way, so a name that is not valid
+// UTF-8 is found and comes back byte for byte.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <QString>
+#include <QByteArray>
 
 namespace tilvern {
 
-QString setup_file_path(const QString& program_folder);
+QByteArray setup_file_path(const QByteArray& program_folder);
 
-// The text the file box falls back to when there is no setup file: the
+// The path the file box falls back to when there is no setup file: the
 // program's folder and the separator.
-QString fallback_file_box_text(const QString& program_folder);
+QByteArray fallback_file_box_path(const QByteArray& program_folder);
 
 // The most characters the file box holds: the line edit's default maximum.
 inline constexpr int file_box_max_length = 32767;
@@ -34,9 +34,9 @@ std::optional<std::string> first_line(std::string_view bytes);
 // nothing when the file is missing, not a regular file, unreadable or empty.
 // Reading stops at the first CR or at that length, so the file's size beyond
 // them costs nothing.
-std::optional<QString> read_setup_file(const QString& path);
+std::optional<QByteArray> read_setup_file(const QByteArray& path);
 
 // Replaces the file's content with line and CR LF; false when that failed.
-bool write_setup_file(const QString& path, const QString& line);
+bool write_setup_file(const QByteArray& path, const QByteArray& line);
 
 } // namespace tilvern

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace tilvern {
@@ -17,19 +18,31 @@ namespace tilvern {
 class FormFixture {
   public:
     // setup_bytes is the setup file's content; nothing means no setup file.
-    explicit FormFixture(std::optional<QByteArray> setup_bytes = QByteArray("screen.bin\r\n"));
+    // folder_name, when given, is the program folder's own name inside the
+    // temporary folder: any bytes, UTF-8 or not.
+    explicit FormFixture(std::optional<QByteArray> setup_bytes = QByteArray("screen.bin\r\n"),
+                         const QByteArray& folder_name = {});
 
     // Makes the main window, which runs its start-up.
     MainForm& start();
 
-    QString folder() const { return program_folder.path(); }
-    QString setup_path() const;
+    QByteArray folder_bytes() const { return program_folder_bytes; }
+    QString folder() const { return QFile::decodeName(program_folder_bytes); }
+    QByteArray setup_path() const;
     QByteArray setup_bytes() const; // the setup file as it is now
 
-    QTemporaryDir program_folder;
+    QTemporaryDir temporary_folder;
+    QByteArray program_folder_bytes;
     EditorState state;
     RecordingMessages messages;
     std::unique_ptr<MainForm> form;
 };
+
+// The bytes of the file at path, by the path's own bytes; empty when it
+// cannot be read.
+QByteArray file_bytes(const QByteArray& path);
+
+// Writes bytes into the file at path, by the path's own bytes.
+bool write_file_bytes(const QByteArray& path, const QByteArray& bytes);
 
 } // namespace tilvern

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -411,6 +412,36 @@ class MainFormTest : public QObject {
         form.file_box->setText(QStringLiteral("C:/games/end 1.bin"));
         QVERIFY(form.close());
         QCOMPARE(fixture.setup_bytes(), QByteArray("C:/games/end 1.bin\r\n"));
+    }
+
+    void an_unchanged_path_goes_back_byte_for_byte_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("Latin-1, not UTF-8") << QByteArray("/home/j\xf6rg/caf\xe9.bin");
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfscreen.bin");
+    }
+    void an_unchanged_path_goes_back_byte_for_byte() {
+        QFETCH(QByteArray, line);
+        FormFixture fixture(line + "\r\n");
+        MainForm& form = fixture.start();
+        QCOMPARE(form.file_box->text(), QFile::decodeName(line));
+        QVERIFY(form.close());
+        QCOMPARE(fixture.setup_bytes(), line + "\r\n");
+    }
+
+    void a_program_folder_named_in_another_encoding_keeps_its_setup_file() {
+        const QByteArray name("caf\xe9");
+        {
+            FormFixture first_run(std::nullopt, name);
+            MainForm& form = first_run.start();
+            QCOMPARE(first_run.messages.texts(),
+                     QStringList{QStringLiteral("Couldn't get the setup file loaded!")});
+            QVERIFY(form.close());
+            QCOMPARE(first_run.setup_bytes(), first_run.folder_bytes() + "/\r\n");
+        }
+        FormFixture next_run(QByteArray("screen.bin\r\n"), name);
+        MainForm& form = next_run.start();
+        QVERIFY(next_run.messages.shown.isEmpty());
+        QCOMPARE(form.file_box->text(), QStringLiteral("screen.bin"));
     }
 
     void a_setup_file_of_several_lines_is_left_with_one() {

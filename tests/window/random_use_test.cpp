@@ -197,7 +197,7 @@ class RandomUse {
         form_.reset();
         state_ = std::make_unique<EditorState>();
         answers_.shown.clear();
-        form_ = std::make_unique<MainForm>(*state_, answers_, program_folder());
+        form_ = std::make_unique<MainForm>(*state_, answers_, QFile::encodeName(program_folder()));
         // Start-up may report the setup file, and nothing else.
         for (const RecordedMessage& message : answers_.shown) {
             if (message.text != setup_file_failure || message.icon != MessageIcon::error) {
