@@ -74,6 +74,13 @@ bool write_and_rename(FileDescriptor file, const std::string& name, const std::s
     return done;
 }
 
+bool write_in_place(const std::string& target, std::string_view content) {
+    // O_NONBLOCK makes a pipe without a reader fail instead of waiting.
+    FileDescriptor file{
+        ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    return file.is_open() && file.write_all(content) && file.close();
+}
+
 } // namespace
 
 bool replace_file_content(const std::string& path, std::string_view content) {
@@ -90,8 +97,14 @@ bool replace_file_content(const std::string& path, std::string_view content) {
     // alone; a file made afresh gets the usual 0666 less the umask.
     std::string name;
     FileDescriptor file = new_file_beside(target, exists ? 0600 : 0666, name);
-    return file.is_open() &&
-           write_and_rename(std::move(file), name, target, content, exists ? &old_status : nullptr);
+    if (file.is_open()) {
+        return write_and_rename(std::move(file), name, target, content,
+                                exists ? &old_status : nullptr);
+    }
+    // A folder that refuses new files (the folder of an installed program,
+    // say) can still hold a file its user may write: rewrite that in place.
+    const bool folder_refused = errno == EACCES || errno == EPERM;
+    return folder_refused && exists && write_in_place(target, content);
 }
 
 } // namespace tilvern

@@ -1,5 +1,6 @@
-// Replacing a file's content: by a new file where the folder allows one,
-// through symbolic links, and never over a file that may not be written.
+// Replacing a file's content: by a new file where the folder allows one, in
+// place where it does not, through symbolic links, and never over a file that
+// may not be written.
 
 #include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
@@ -117,6 +118,35 @@ class FileReplacementTest : public QObject {
             QVERIFY(!replace(path, "new\r\n"));
         }
         QCOMPARE(file_bytes(path), QByteArray("old\r\n"));
+    }
+
+    void a_folder_that_refuses_new_files_has_the_file_written_in_place_data() {
+        QTest::addColumn<bool>("through_a_link");
+        QTest::newRow("the file itself") << false;
+        QTest::newRow("through a link") << true;
+    }
+    void a_folder_that_refuses_new_files_has_the_file_written_in_place() {
+        QFETCH(bool, through_a_link);
+        OpenFolder folder;
+        const QByteArray path = folder.file("setup.txt");
+        QVERIFY(write_file_bytes(path, "old and longer\r\n"));
+        QCOMPARE(::chmod(path.constData(), 0666), 0);
+        if (through_a_link) {
+            QCOMPARE(::symlink("setup.txt", folder.file("link").constData()), 0);
+        }
+        const ino_t old_file = status_of(path).st_ino;
+        QCOMPARE(::chmod(folder.path().constData(), 0555), 0);
+        {
+            const FileModesBite modes_bite;
+            if (!modes_bite.holds()) {
+                QSKIP("root cannot act as the user nobody here");
+            }
+            QVERIFY(replace(through_a_link ? folder.file("link") : path, "new\r\n"));
+            QVERIFY(!replace(folder.file("missing.txt"), "new\r\n"));
+        }
+        QCOMPARE(file_bytes(path), QByteArray("new\r\n"));
+        QCOMPARE(status_of(path).st_ino, old_file);
+        QVERIFY(!QFile::exists(QFile::decodeName(folder.file("missing.txt"))));
     }
 
     void a_path_that_names_no_file_fails_data() {
