@@ -42,7 +42,7 @@ void show_file_outcome(MessageSeam& messages, const FileOutcome& outcome) {
 
 } // namespace
 
-MainForm::MainForm(EditorState& state, MessageSeam& messages, QByteArray program_folder,
+MainForm::MainForm(EditorState& state, MessageSeam& messages, SetupFilePlace setup_file_place,
                    QWidget* parent)
     : QWidget(parent, main_form_flags), file_box(make_box(this, "file_box", {8, 8, 401, 19})),
       load_button(make_button(this, "load_button", QStringLiteral("Load screen"), {8, 32, 81, 25})),
@@ -53,7 +53,7 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, QByteArray program
       viewport(new Viewport(this, state, messages)),
       tool_panel(new ToolPanelWidgets(this, state, messages, *viewport)),
       pickers(new PickerWidgets(this, messages, *tool_panel)), state_(state), messages_(messages),
-      program_folder_(std::move(program_folder)) {
+      setup_file_place_(std::move(setup_file_place)) {
     setObjectName(QStringLiteral("main_form"));
     setWindowTitle(QStringLiteral("Tilvern"));
     setWindowIcon(tilvern_icon());
@@ -85,12 +85,12 @@ void MainForm::start_up() {
 }
 
 void MainForm::load_setup_file() {
-    if (auto line = read_setup_file(setup_file_path(program_folder_))) {
+    if (auto line = read_setup_file(setup_file_place_.setup_file)) {
         show_path(PathText(std::move(*line)));
         return;
     }
     messages_.report_error(setup_file_failure);
-    show_path(PathText(fallback_file_box_path(program_folder_)));
+    show_path(PathText(fallback_file_box_path(setup_file_place_.program_folder)));
 }
 
 void MainForm::show_path(PathText path) {
@@ -165,7 +165,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
                                           MessageButtons::yes_no) == MessageAnswer::yes;
     // The path is remembered on every close; a setup file that cannot be
     // written does not hold the close up.
-    write_setup_file(setup_file_path(program_folder_), file_box_path());
+    write_setup_file(setup_file_place_.setup_file, file_box_path());
     if (quit) {
         event->accept();
     } else {

@@ -6,6 +6,7 @@
 #include "document/editor_state.h"
 #include "window/message_seam.h"
 #include "window/path_text.h"
+#include "window/setup_file.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -23,8 +24,9 @@ class MainForm : public QWidget {
     Q_OBJECT
 
   public:
-    // program_folder is where the setup file lives, by its name's own bytes.
-    MainForm(EditorState& state, MessageSeam& messages, QByteArray program_folder,
+    // setup_file_place is where the setup file lives and the program's
+    // folder, by their names' own bytes.
+    MainForm(EditorState& state, MessageSeam& messages, SetupFilePlace setup_file_place,
              QWidget* parent = nullptr);
 
     QLineEdit* const file_box;
@@ -53,7 +55,7 @@ class MainForm : public QWidget {
 
     EditorState& state_;
     MessageSeam& messages_;
-    const QByteArray program_folder_;
+    const SetupFilePlace setup_file_place_;
     PathText shown_path_; // what file_box was last given, and the bytes it stands for
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,8 +49,21 @@ std::optional<std::string> read_line_start(int descriptor) {
 
 } // namespace
 
-QByteArray setup_file_path(const QByteArray& program_folder) {
-    return program_folder + QByteArrayLiteral("/tilvstup.txt");
+QByteArray setup_file_path(const QByteArray& folder) {
+    return folder + QByteArrayLiteral("/tilvstup.txt");
+}
+
+SetupFilePlace place_setup_file(const QByteArray& program_folder, const QByteArray& config_folder) {
+    const QByteArray beside_the_program = setup_file_path(program_folder);
+    struct stat status {};
+    const bool holds_one = ::lstat(beside_the_program.constData(), &status) == 0;
+    // As the effective user, who is the one that writes the file.
+    const bool writable =
+        ::faccessat(AT_FDCWD, program_folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    if (holds_one || writable || config_folder.isEmpty()) {
+        return {beside_the_program, program_folder};
+    }
+    return {setup_file_path(config_folder), program_folder};
 }
 
 QByteArray fallback_file_box_path(const QByteArray& program_folder) {
@@ -90,6 +104,11 @@ std::optional<QByteArray> read_setup_file(const QByteArray& path) {
 }
 
 bool write_setup_file(const QByteArray& path, const QByteArray& line) {
+    // The user's configuration folder for the program is made at the first
+    // close; a folder beside the program is there already.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path.toStdString()).parent_path(),
+                                        ignored);
     const QByteArray content = line + QByteArrayLiteral("\r\n");
     return replace_file_content(path.toStdString(),
                                 std::string_view(content.constData(), content.size()));

@@ -1,8 +1,9 @@
 #pragma once
-// The setup file "tilvstup.txt" beside the program: one line, the path last
-// shown in the file box, ended by CR LF. Paths and the line are the file
-// system's own bytes, never decoded on the way, so a name that is not valid
-// UTF-8 is found and comes back byte for byte.
+// The setup file "tilvstup.txt": one line, the path last shown in the file
+// box, ended by CR LF. It lives beside the program, or for an installed
+// program in the user's configuration folder. Paths and the line are the
+// file system's own bytes, never decoded on the way, so a name that is not
+// valid UTF-8 is found and comes back byte for byte.
 
 #include <cstddef>
 #include <optional>
@@ -13,7 +14,20 @@
 
 namespace tilvern {
 
-QByteArray setup_file_path(const QByteArray& program_folder);
+// The setup file's path in a folder.
+QByteArray setup_file_path(const QByteArray& folder);
+
+// Where the setup file lives, and the folder the file box falls back to.
+struct SetupFilePlace {
+    QByteArray setup_file;     // the setup file's path
+    QByteArray program_folder; // the folder that holds the program
+};
+
+// Beside the program when its folder holds a setup file or may be written
+// to (a build folder or an unpacked one); else, for an installed program
+// whose folder is not the user's to write, in config_folder, the user's
+// configuration folder for the program, unless none is known (empty).
+SetupFilePlace place_setup_file(const QByteArray& program_folder, const QByteArray& config_folder);
 
 // The path the file box falls back to when there is no setup file: the
 // program's folder and the separator.
@@ -36,7 +50,8 @@ std::optional<std::string> first_line(std::string_view bytes);
 // them costs nothing.
 std::optional<QByteArray> read_setup_file(const QByteArray& path);
 
-// Replaces the file's content with line and CR LF; false when that failed.
+// Replaces the file's content with line and CR LF, making the folder it
+// lives in first when that is missing; false when that failed.
 bool write_setup_file(const QByteArray& path, const QByteArray& line);
 
 } // namespace tilvern

@@ -21,14 +21,31 @@ FormFixture::FormFixture(std::optional<QByteArray> setup_bytes, const QByteArray
     }
 }
 
+FormFixture::~FormFixture() {
+    form.reset();
+    ::chmod(program_folder_bytes.constData(), 0700);
+}
+
 MainForm& FormFixture::start() {
-    form = std::make_unique<MainForm>(state, messages, program_folder_bytes);
+    form = std::make_unique<MainForm>(state, messages,
+                                      place_setup_file(program_folder_bytes, config_folder()));
     return *form;
+}
+
+void FormFixture::open_program_folder(bool writable) {
+    ::chmod(program_folder_bytes.constData(), writable ? 0777 : 0555);
+    ::chmod(QFile::encodeName(config_home.path()).constData(), 0777);
 }
 
 QByteArray FormFixture::setup_path() const { return setup_file_path(program_folder_bytes); }
 
 QByteArray FormFixture::setup_bytes() const { return file_bytes(setup_path()); }
+
+QByteArray FormFixture::config_folder() const {
+    return QFile::encodeName(config_home.path()) + "/org.tilvern.Tilvern";
+}
+
+QByteArray FormFixture::config_setup_path() const { return setup_file_path(config_folder()); }
 
 QByteArray file_bytes(const QByteArray& path) {
     std::ifstream file(path.constData(), std::ios::binary);

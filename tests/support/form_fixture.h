@@ -1,6 +1,7 @@
 #pragma once
-// A main window on a temporary program folder, with its own editor state and
-// a recording message seam: what every widget test starts from.
+// A main window on a temporary program folder and configuration folder, with
+// its own editor state and a recording message seam: what every widget test
+// starts from.
 
 #include "document/editor_state.h"
 #include "support/recording_messages.h"
@@ -23,15 +24,31 @@ class FormFixture {
     explicit FormFixture(std::optional<QByteArray> setup_bytes = QByteArray("screen.bin\r\n"),
                          const QByteArray& folder_name = {});
 
-    // Makes the main window, which runs its start-up.
+    ~FormFixture();
+    FormFixture(const FormFixture&) = delete;
+    FormFixture& operator=(const FormFixture&) = delete;
+
+    // Makes the main window, which runs its start-up, with the setup file
+    // placed as the program places it.
     MainForm& start();
+
+    // Opens the program folder to every user, for adding files too when
+    // writable (a build folder) or not (an installed program's), and the
+    // configuration folder's parent to all; FileModesBite lets a test run as
+    // root meet these modes as a user does.
+    void open_program_folder(bool writable);
 
     QByteArray folder_bytes() const { return program_folder_bytes; }
     QString folder() const { return QFile::decodeName(program_folder_bytes); }
     QByteArray setup_path() const;
-    QByteArray setup_bytes() const; // the setup file as it is now
+    QByteArray setup_bytes() const; // the setup file beside the program as it is now
+    // The user's configuration folder for the program: missing until a
+    // close makes it.
+    QByteArray config_folder() const;
+    QByteArray config_setup_path() const;
 
     QTemporaryDir temporary_folder;
+    QTemporaryDir config_home;
     QByteArray program_folder_bytes;
     EditorState state;
     RecordingMessages messages;
