@@ -3,13 +3,20 @@
 #include "document/editor_state.h"
 #include "window/main_form.h"
 #include "window/message_seam.h"
+#include "window/setup_file.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include <QApplication>
+#include <QFile>
+#include <QStandardPaths>
 
 namespace {
+
+// The program's id, which its desktop entry is named by.
+const QString program_id = QStringLiteral("org.tilvern.Tilvern");
 
 // Without a display the toolkit would abort with a page of its own; say it in
 // one line instead.
@@ -23,6 +30,26 @@ bool has_display() {
     return false;
 }
 
+// The folder that holds the program, by its name's own bytes: the toolkit's
+// applicationDirPath() is decoded already, and a name that is not UTF-8
+// would come back changed and name no folder at all.
+QByteArray program_folder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return QFile::encodeName(QCoreApplication::applicationDirPath());
+    }
+    return QByteArray::fromStdString(program.parent_path().native());
+}
+
+// The user's configuration folder for the program, named by its id: what
+// QStandardPaths::AppConfigLocation gives for an application of that name.
+// The application keeps its own name, which screen readers announce.
+QByteArray config_folder() {
+    const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return generic.isEmpty() ? QByteArray() : QFile::encodeName(generic + u'/' + program_id);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -32,10 +59,12 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QGuiApplication::setDesktopFileName(program_id);
 
     tilvern::EditorState the_module;
     tilvern::QtMessageBoxes messages;
-    tilvern::MainForm main_form(the_module, messages, QCoreApplication::applicationDirPath());
+    tilvern::MainForm main_form(the_module, messages,
+                                tilvern::place_setup_file(program_folder(), config_folder()));
     main_form.show();
     return QApplication::exec();
 }

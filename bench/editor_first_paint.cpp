@@ -7,6 +7,7 @@
 #include "document/editor_state.h"
 #include "window/main_form.h"
 #include "window/message_seam.h"
+#include "window/setup_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +24,9 @@ int main(int argc, char* argv[]) {
 
     tilvern::EditorState the_module;
     tilvern::QtMessageBoxes messages;
-    tilvern::MainForm main_form(the_module, messages, QString::fromLocal8Bit(argv[1]));
+    const QByteArray program_folder(argv[1]);
+    tilvern::MainForm main_form(the_module, messages,
+                                {tilvern::setup_file_path(program_folder), program_folder});
     tilvern::bench::QuitOnFirstPaint quit_on_first_paint(&main_form);
     main_form.show();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #include "bench/redraw_driver.h"
 
 #include "document/attribute.h"
+#include "window/setup_file.h"
 #include "window/tile_grid.h"
 #include "window/viewport.h"
 
@@ -16,13 +17,14 @@
 namespace tilvern::bench {
 namespace {
 
-QString program_folder_with_setup_file(const QTemporaryDir& folder) {
+SetupFilePlace program_folder_with_setup_file(const QTemporaryDir& folder) {
     QFile setup(folder.filePath(QStringLiteral("tilvstup.txt")));
     if (!folder.isValid() || !setup.open(QIODevice::WriteOnly) ||
         setup.write("screen.bin\r\n") < 0) {
         throw std::runtime_error("cannot make a program folder for the redraw benchmark");
     }
-    return folder.path();
+    const QByteArray program_folder = QFile::encodeName(folder.path());
+    return {setup_file_path(program_folder), program_folder};
 }
 
 // Printable characters and every colour pair, varied from cell to cell;

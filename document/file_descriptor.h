@@ -2,6 +2,8 @@
 // Sole owner of one open POSIX file descriptor: it is closed exactly once,
 // either by close(), whose result a caller can check, or by the destructor.
 
+#include <cerrno>
+#include <string_view>
 #include <unistd.h>
 #include <utility>
 
@@ -29,6 +31,23 @@ class FileDescriptor {
 
     bool is_open() const { return descriptor_ >= 0; }
     int get() const { return descriptor_; }
+
+    // Writes every byte in order from the current offset. Plain write()
+    // rather than pwrite() so that devices and pipes, which have no offsets,
+    // are served too; a refused, blocked (EAGAIN) or empty write is a failure.
+    [[nodiscard]] bool write_all(std::string_view bytes) const noexcept {
+        while (!bytes.empty()) {
+            const ssize_t put = ::write(descriptor_, bytes.data(), bytes.size());
+            if (put < 0 && errno == EINTR) {
+                continue;
+            }
+            if (put <= 0) {
+                return false;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(put));
+        }
+        return true;
+    }
 
     // Closes the descriptor and tells whether the system reported success.
     // On Linux the descriptor is released even when close fails (EINTR

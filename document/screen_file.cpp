@@ -58,27 +58,6 @@ bool read_file_start(int descriptor, ScreenFileBytes& buffer) {
     return true;
 }
 
-// Writes every byte in order from the current offset. Plain write() rather
-// than pwrite() so that devices and pipes, which have no offsets, are served
-// too; a refused, blocked (EAGAIN) or empty write is a failure.
-bool write_all(int descriptor, const ScreenFileBytes& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (put == 0) {
-            return false;
-        }
-        written += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 } // namespace
 
 ScreenFileBytes screen_file_bytes(const EditorState& state) {
@@ -151,7 +130,9 @@ SaveOutcome save_screen(EditorState& state, const std::string& path) {
     if (!file.is_open()) {
         return saving_error();
     }
-    if (!write_all(file.get(), screen_file_bytes(state)) || !file.close()) {
+    const ScreenFileBytes bytes = screen_file_bytes(state);
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!file.write_all(content) || !file.close()) {
         return saving_error();
     }
     state.changed = false;

@@ -14,7 +14,6 @@
 #include "window/viewport.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -45,7 +44,7 @@ void show_file_outcome(MessageSeam& messages, const FileOutcome& outcome) {
 
 } // namespace
 
-MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_folder,
+MainForm::MainForm(EditorState& state, MessageSeam& messages, SetupFilePlace setup_file_place,
                    QWidget* parent)
     : QWidget(parent, main_form_flags), file_box(make_box(this, "file_box", {8, 8, 401, 19})),
       load_button(make_button(this, "load_button", QStringLiteral("Load screen"), {8, 32, 81, 25})),
@@ -57,7 +56,7 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_fo
       tool_panel(new ToolPanelWidgets(this, state, messages, *viewport, *undo_history)),
       pickers(new PickerWidgets(this, messages, *tool_panel)),
       undo_controls(new UndoControls(this, *undo_history)), state_(state), messages_(messages),
-      program_folder_(std::move(program_folder)) {
+      setup_file_place_(std::move(setup_file_place)) {
     setObjectName(QStringLiteral("main_form"));
     setWindowTitle(QStringLiteral("Tilvern"));
     setWindowIcon(tilvern_icon());
@@ -92,13 +91,22 @@ void MainForm::start_up() {
 }
 
 void MainForm::load_setup_file() {
-    if (const auto line = read_setup_file(setup_file_path(program_folder_))) {
-        file_box->setText(*line);
+    if (auto line = read_setup_file(setup_file_place_.setup_file)) {
+        show_path(PathText(std::move(*line)));
         return;
     }
     messages_.report_error(setup_file_failure);
-    file_box->setText(fallback_file_box_text(program_folder_));
+    show_path(PathText(fallback_file_box_path(setup_file_place_.program_folder)));
 }
+
+void MainForm::show_path(PathText path) {
+    file_box->setText(path.text());
+    shown_path_ = std::move(path);
+}
+
+// The bytes of the path in file_box: those it was given while the user has
+// not changed it, so a name that is not UTF-8 still opens.
+QByteArray MainForm::file_box_path() const { return shown_path_.bytes_of(file_box->text()); }
 
 void MainForm::set_focus_order() {
     const ToolPanelWidgets& tools = *tool_panel;
@@ -147,8 +155,7 @@ void MainForm::show_credits() {
 }
 
 void MainForm::load_screen_command() {
-    const LoadOutcome outcome =
-        load_screen(state_, QFile::encodeName(file_box->text()).toStdString());
+    const LoadOutcome outcome = load_screen(state_, file_box_path().toStdString());
     undo_history->note_load(outcome);
     // The viewport shows the loaded screen only once the message is closed.
     show_file_outcome(messages_, outcome);
@@ -158,8 +165,7 @@ void MainForm::load_screen_command() {
 }
 
 void MainForm::save_screen_command() {
-    const SaveOutcome outcome =
-        save_screen(state_, QFile::encodeName(file_box->text()).toStdString());
+    const SaveOutcome outcome = save_screen(state_, file_box_path().toStdString());
     undo_history->note_save(outcome);
     show_file_outcome(messages_, outcome);
 }
@@ -182,7 +188,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
                                           MessageButtons::yes_no) == MessageAnswer::yes;
     // The path is remembered on every close; a setup file that cannot be
     // written does not hold the close up.
-    write_setup_file(setup_file_path(program_folder_), file_box->text());
+    write_setup_file(setup_file_place_.setup_file, file_box_path());
     if (quit) {
         event->accept();
     } else {

@@ -5,8 +5,10 @@
 
 #include "document/editor_state.h"
 #include "window/message_seam.h"
+#include "window/path_text.h"
+#include "window/setup_file.h"
 
-#include <QString>
+#include <QByteArray>
 #include <QWidget>
 
 class QLineEdit;
@@ -24,8 +26,9 @@ class MainForm : public QWidget {
     Q_OBJECT
 
   public:
-    // program_folder is where the setup file lives.
-    MainForm(EditorState& state, MessageSeam& messages, QString program_folder,
+    // setup_file_place is where the setup file lives and the program's
+    // folder, by their names' own bytes.
+    MainForm(EditorState& state, MessageSeam& messages, SetupFilePlace setup_file_place,
              QWidget* parent = nullptr);
 
     QLineEdit* const file_box;
@@ -47,6 +50,8 @@ class MainForm : public QWidget {
   private:
     void start_up();
     void load_setup_file();
+    void show_path(PathText path);
+    QByteArray file_box_path() const;
     void set_focus_order();
     void show_credits();
     void load_screen_command();
@@ -56,7 +61,8 @@ class MainForm : public QWidget {
 
     EditorState& state_;
     MessageSeam& messages_;
-    const QString program_folder_;
+    const SetupFilePlace setup_file_place_;
+    PathText shown_path_; // what file_box was last given, and the bytes it stands for
 };
 
 } // namespace tilvern

@@ -1,32 +1,57 @@
 #pragma once
-// The setup file "tilvstup.txt" beside the program: one line, the path last
-// shown in the file box, ended by CR LF. Paths are stored in the platform's
-// file-name encoding (UTF-8 here), so every path that can be opened comes
-// back intact; an ASCII path is stored byte for byte.
+// The setup file "tilvstup.txt": one line, the path last shown in the file
+// box, ended by CR LF. It lives beside the program, or for an installed
+// program in the user's configuration folder. Paths and the line are the
+// file system's own bytes, never decoded on the way, so a name that is not
+// valid UTF-8 is found and comes back byte for byte.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <QString>
+#include <QByteArray>
 
 namespace tilvern {
 
-QString setup_file_path(const QString& program_folder);
+// The setup file's path in a folder.
+QByteArray setup_file_path(const QByteArray& folder);
 
-// The text the file box falls back to when there is no setup file: the
+// Where the setup file lives, and the folder the file box falls back to.
+struct SetupFilePlace {
+    QByteArray setup_file;     // the setup file's path
+    QByteArray program_folder; // the folder that holds the program
+};
+
+// Beside the program when its folder holds a setup file or may be written
+// to (a build folder or an unpacked one); else, for an installed program
+// whose folder is not the user's to write, in config_folder, the user's
+// configuration folder for the program, unless none is known (empty).
+SetupFilePlace place_setup_file(const QByteArray& program_folder, const QByteArray& config_folder);
+
+// The path the file box falls back to when there is no setup file: the
 // program's folder and the separator.
-QString fallback_file_box_text(const QString& program_folder);
+QByteArray fallback_file_box_path(const QByteArray& program_folder);
+
+// The most characters the file box holds: the line edit's default maximum.
+inline constexpr int file_box_max_length = 32767;
+
+// The longest first line worth reading: every byte of what the file box can
+// show, at four bytes to a character at most. A longer line is cut here.
+inline constexpr std::size_t longest_first_line = 4 * static_cast<std::size_t>(file_box_max_length);
 
 // The first line of a setup file's bytes: up to the first CR, or to the end
 // when there is none. Nothing for an empty file, which holds no line at all.
 std::optional<std::string> first_line(std::string_view bytes);
 
-// The first line of the setup file, or nothing when the file is missing, not
-// a regular file, unreadable or empty.
-std::optional<QString> read_setup_file(const QString& path);
+// The first line of the setup file, cut to longest_first_line bytes, or
+// nothing when the file is missing, not a regular file, unreadable or empty.
+// Reading stops at the first CR or at that length, so the file's size beyond
+// them costs nothing.
+std::optional<QByteArray> read_setup_file(const QByteArray& path);
 
-// Replaces the file's content with line and CR LF; false when that failed.
-bool write_setup_file(const QString& path, const QString& line);
+// Replaces the file's content with line and CR LF, making the folder it
+// lives in first when that is missing; false when that failed.
+bool write_setup_file(const QByteArray& path, const QByteArray& line);
 
 } // namespace tilvern

@@ -1,28 +1,63 @@
 #include "support/form_fixture.h"
 
+#include "window/setup_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
 #include <QFile>
 
 namespace tilvern {
 
-FormFixture::FormFixture(std::optional<QByteArray> setup_bytes) {
+FormFixture::FormFixture(std::optional<QByteArray> setup_bytes, const QByteArray& folder_name)
+    : program_folder_bytes(QFile::encodeName(temporary_folder.path())) {
+    if (!folder_name.isEmpty()) {
+        program_folder_bytes += '/' + folder_name;
+        ::mkdir(program_folder_bytes.constData(), 0700);
+    }
     if (setup_bytes) {
-        QFile file(setup_path());
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(*setup_bytes);
-        }
+        write_file_bytes(setup_path(), *setup_bytes);
     }
 }
 
+FormFixture::~FormFixture() {
+    form.reset();
+    ::chmod(program_folder_bytes.constData(), 0700);
+}
+
 MainForm& FormFixture::start() {
-    form = std::make_unique<MainForm>(state, messages, folder());
+    form = std::make_unique<MainForm>(state, messages,
+                                      place_setup_file(program_folder_bytes, config_folder()));
     return *form;
 }
 
-QString FormFixture::setup_path() const { return folder() + QStringLiteral("/tilvstup.txt"); }
+void FormFixture::open_program_folder(bool writable) {
+    ::chmod(program_folder_bytes.constData(), writable ? 0777 : 0555);
+    ::chmod(QFile::encodeName(config_home.path()).constData(), 0777);
+}
 
-QByteArray FormFixture::setup_bytes() const {
-    QFile file(setup_path());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+QByteArray FormFixture::setup_path() const { return setup_file_path(program_folder_bytes); }
+
+QByteArray FormFixture::setup_bytes() const { return file_bytes(setup_path()); }
+
+QByteArray FormFixture::config_folder() const {
+    return QFile::encodeName(config_home.path()) + "/org.tilvern.Tilvern";
+}
+
+QByteArray FormFixture::config_setup_path() const { return setup_file_path(config_folder()); }
+
+QByteArray file_bytes(const QByteArray& path) {
+    std::ifstream file(path.constData(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return QByteArray::fromStdString(bytes);
+}
+
+bool write_file_bytes(const QByteArray& path, const QByteArray& bytes) {
+    std::ofstream file(path.constData(), std::ios::binary | std::ios::trunc);
+    file.write(bytes.constData(), bytes.size());
+    file.close();
+    return !file.fail();
 }
 
 } // namespace tilvern

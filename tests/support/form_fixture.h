@@ -1,6 +1,7 @@
 #pragma once
-// A main window on a temporary program folder, with its own editor state and
-// a recording message seam: what every widget test starts from.
+// A main window on a temporary program folder and configuration folder, with
+// its own editor state and a recording message seam: what every widget test
+// starts from.
 
 #include "document/editor_state.h"
 #include "support/recording_messages.h"
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace tilvern {
@@ -17,19 +19,47 @@ namespace tilvern {
 class FormFixture {
   public:
     // setup_bytes is the setup file's content; nothing means no setup file.
-    explicit FormFixture(std::optional<QByteArray> setup_bytes = QByteArray("screen.bin\r\n"));
+    // folder_name, when given, is the program folder's own name inside the
+    // temporary folder: any bytes, UTF-8 or not.
+    explicit FormFixture(std::optional<QByteArray> setup_bytes = QByteArray("screen.bin\r\n"),
+                         const QByteArray& folder_name = {});
 
-    // Makes the main window, which runs its start-up.
+    ~FormFixture();
+    FormFixture(const FormFixture&) = delete;
+    FormFixture& operator=(const FormFixture&) = delete;
+
+    // Makes the main window, which runs its start-up, with the setup file
+    // placed as the program places it.
     MainForm& start();
 
-    QString folder() const { return program_folder.path(); }
-    QString setup_path() const;
-    QByteArray setup_bytes() const; // the setup file as it is now
+    // Opens the program folder to every user, for adding files too when
+    // writable (a build folder) or not (an installed program's), and the
+    // configuration folder's parent to all; FileModesBite lets a test run as
+    // root meet these modes as a user does.
+    void open_program_folder(bool writable);
 
-    QTemporaryDir program_folder;
+    QByteArray folder_bytes() const { return program_folder_bytes; }
+    QString folder() const { return QFile::decodeName(program_folder_bytes); }
+    QByteArray setup_path() const;
+    QByteArray setup_bytes() const; // the setup file beside the program as it is now
+    // The user's configuration folder for the program: missing until a
+    // close makes it.
+    QByteArray config_folder() const;
+    QByteArray config_setup_path() const;
+
+    QTemporaryDir temporary_folder;
+    QTemporaryDir config_home;
+    QByteArray program_folder_bytes;
     EditorState state;
     RecordingMessages messages;
     std::unique_ptr<MainForm> form;
 };
+
+// The bytes of the file at path, by the path's own bytes; empty when it
+// cannot be read.
+QByteArray file_bytes(const QByteArray& path);
+
+// Writes bytes into the file at path, by the path's own bytes.
+bool write_file_bytes(const QByteArray& path, const QByteArray& bytes);
 
 } // namespace tilvern

@@ -155,6 +155,22 @@ class FileCommandsTest : public QObject {
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), pattern_file());
     }
+
+    void save_and_load_open_the_path_by_its_own_bytes() {
+        FormFixture fixture;
+        const QByteArray path = fixture.folder_bytes() + "/caf\xe9.bin";
+        QVERIFY(write_file_bytes(fixture.setup_path(), path + "\r\n"));
+        MainForm& form = fixture.start();
+        fixture.state.screen_chr(2, 1) = 200;
+        QTest::mouseClick(form.save_button, Qt::LeftButton);
+        QCOMPARE(file_bytes(path).size(), 3680);
+
+        fixture.state.screen_chr(2, 1) = 0;
+        QTest::mouseClick(form.load_button, Qt::LeftButton);
+        QCOMPARE(fixture.messages.texts(),
+                 (QStringList{QStringLiteral("Stuff saved!"), QStringLiteral("All loaded!")}));
+        QCOMPARE(fixture.state.screen_chr(2, 1), 200);
+    }
 };
 
 QTEST_MAIN(FileCommandsTest)

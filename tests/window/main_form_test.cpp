@@ -1,14 +1,19 @@
 // The main window: its layout, start-up with and without a setup file, and
 // shut-down with the question about unsaved changes.
 
+#include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
+#include "window/setup_file.h"
 #include "window/tile_grid.h"
 #include "window/viewport.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -228,6 +233,8 @@ class MainFormTest : public QObject {
     void file_box_takes_long_paths() {
         FormFixture fixture;
         MainForm& form = fixture.start();
+        // The setup file is read no further than this.
+        QCOMPARE(form.file_box->maxLength(), file_box_max_length);
         const QString path = QString(300, QLatin1Char('p'));
         form.file_box->setText(path);
         QCOMPARE(form.file_box->text(), path);
@@ -385,6 +392,48 @@ class MainFormTest : public QObject {
         QCOMPARE(form.file_box->text(), fixture.folder() + QStringLiteral("/"));
     }
 
+    void the_setup_file_lives_beside_the_program_where_it_may_data() {
+        QTest::addColumn<bool>("read_only_folder");
+        QTest::addColumn<bool>("holds_one");
+        QTest::addColumn<bool>("beside_the_program");
+        QTest::newRow("writable folder") << false << false << true;
+        QTest::newRow("read-only folder holding one") << true << true << true;
+        QTest::newRow("read-only folder holding none") << true << false << false;
+    }
+    void the_setup_file_lives_beside_the_program_where_it_may() {
+        QFETCH(bool, read_only_folder);
+        QFETCH(bool, holds_one);
+        QFETCH(bool, beside_the_program);
+        FormFixture fixture(holds_one ? std::optional<QByteArray>("kept.bin\r\n") : std::nullopt);
+        if (holds_one) {
+            QCOMPARE(::chmod(fixture.setup_path().constData(), 0666), 0);
+        }
+        fixture.open_program_folder(!read_only_folder);
+        const QString fallback = fixture.folder() + QStringLiteral("/");
+        {
+            const FileModesBite modes_bite;
+            if (!modes_bite.holds()) {
+                QSKIP("root cannot act as the user nobody here");
+            }
+            MainForm& form = fixture.start();
+            QCOMPARE(fixture.messages.shown.size(), holds_one ? 0 : 1);
+            QCOMPARE(form.file_box->text(), holds_one ? QStringLiteral("kept.bin") : fallback);
+            form.file_box->setText(QStringLiteral("next.bin"));
+            QVERIFY(form.close());
+            // The next start finds what the close wrote, and says nothing.
+            fixture.messages.shown.clear();
+            QCOMPARE(fixture.start().file_box->text(), QStringLiteral("next.bin"));
+            QVERIFY(fixture.messages.shown.isEmpty());
+            fixture.form.reset();
+        }
+        const QByteArray written("next.bin\r\n");
+        QCOMPARE(fixture.setup_bytes(), beside_the_program ? written : QByteArray());
+        QCOMPARE(file_bytes(fixture.config_setup_path()),
+                 beside_the_program ? QByteArray() : written);
+        QCOMPARE(QFileInfo::exists(QFile::decodeName(fixture.config_folder())),
+                 !beside_the_program);
+    }
+
     // Shut-down
 
     void closing_unchanged_asks_nothing_and_remembers_the_path() {
@@ -417,6 +466,36 @@ class MainFormTest : public QObject {
         form.file_box->setText(QStringLiteral("C:/games/end 1.bin"));
         QVERIFY(form.close());
         QCOMPARE(fixture.setup_bytes(), QByteArray("C:/games/end 1.bin\r\n"));
+    }
+
+    void an_unchanged_path_goes_back_byte_for_byte_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("Latin-1, not UTF-8") << QByteArray("/home/j\xf6rg/caf\xe9.bin");
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfscreen.bin");
+    }
+    void an_unchanged_path_goes_back_byte_for_byte() {
+        QFETCH(QByteArray, line);
+        FormFixture fixture(line + "\r\n");
+        MainForm& form = fixture.start();
+        QCOMPARE(form.file_box->text(), QFile::decodeName(line));
+        QVERIFY(form.close());
+        QCOMPARE(fixture.setup_bytes(), line + "\r\n");
+    }
+
+    void a_program_folder_named_in_another_encoding_keeps_its_setup_file() {
+        const QByteArray name("caf\xe9");
+        {
+            FormFixture first_run(std::nullopt, name);
+            MainForm& form = first_run.start();
+            QCOMPARE(first_run.messages.texts(),
+                     QStringList{QStringLiteral("Couldn't get the setup file loaded!")});
+            QVERIFY(form.close());
+            QCOMPARE(first_run.setup_bytes(), first_run.folder_bytes() + "/\r\n");
+        }
+        FormFixture next_run(QByteArray("screen.bin\r\n"), name);
+        MainForm& form = next_run.start();
+        QVERIFY(next_run.messages.shown.isEmpty());
+        QCOMPARE(form.file_box->text(), QStringLiteral("screen.bin"));
     }
 
     void a_setup_file_of_several_lines_is_left_with_one() {

@@ -22,6 +22,7 @@
 #include "window/main_form.h"
 #include "window/palette.h"
 #include "window/picker_widgets.h"
+#include "window/setup_file.h"
 #include "window/tile_grid.h"
 #include "window/tool_panel_widgets.h"
 #include "window/undo_controls.h"
@@ -254,7 +255,9 @@ class RandomUse {
         form_.reset();
         state_ = std::make_unique<EditorState>();
         answers_.shown.clear();
-        form_ = std::make_unique<MainForm>(*state_, answers_, program_folder());
+        const QByteArray folder = QFile::encodeName(program_folder());
+        form_ = std::make_unique<MainForm>(*state_, answers_,
+                                           SetupFilePlace{setup_file_path(folder), folder});
         // Start-up may report the setup file, and nothing else.
         for (const RecordedMessage& message : answers_.shown) {
             if (message.text != setup_file_failure || message.icon != MessageIcon::error) {

@@ -14,9 +14,13 @@ using namespace tilvern;
 
 namespace {
 
-QByteArray read_all(const QString& path) {
-    QFile file(path);
+QByteArray read_all(const QByteArray& path) {
+    QFile file(QFile::decodeName(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QByteArray setup_file_in(const QTemporaryDir& folder) {
+    return setup_file_path(QFile::encodeName(folder.path()));
 }
 
 } // namespace
@@ -26,10 +30,8 @@ class SetupFileTest : public QObject {
 
   private slots:
     void lives_beside_the_program() {
-        QCOMPARE(setup_file_path(QStringLiteral("/opt/tilvern")),
-                 QStringLiteral("/opt/tilvern/tilvstup.txt"));
-        QCOMPARE(fallback_file_box_text(QStringLiteral("/opt/tilvern")),
-                 QStringLiteral("/opt/tilvern/"));
+        QCOMPARE(setup_file_path("/opt/tilvern"), QByteArray("/opt/tilvern/tilvstup.txt"));
+        QCOMPARE(fallback_file_box_path("/opt/tilvern"), QByteArray("/opt/tilvern/"));
     }
 
     void first_line_data() {
@@ -57,22 +59,36 @@ class SetupFileTest : public QObject {
 
     void write_replaces_the_content_with_one_line() {
         QTemporaryDir folder;
-        const QString path = setup_file_path(folder.path());
-        QFile old(path);
+        const QByteArray path = setup_file_in(folder);
+        QFile old(QFile::decodeName(path));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("a much longer old first line\r\nand a second\r\n");
         old.close();
-        QVERIFY(write_setup_file(path, QStringLiteral("short")));
+        QVERIFY(write_setup_file(path, "short"));
         QCOMPARE(read_all(path), QByteArray("short\r\n"));
     }
 
-    void write_stores_utf8_and_read_gives_it_back() {
+    void a_written_line_reads_back_byte_for_byte_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("UTF-8") << QString::fromUtf8("/home/jörg/Спасибо/画面.bin").toUtf8();
+        QTest::newRow("Latin-1, not UTF-8") << QByteArray("/home/j\xf6rg/caf\xe9.bin");
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfscreen.bin");
+    }
+    void a_written_line_reads_back_byte_for_byte() {
+        QFETCH(QByteArray, line);
         QTemporaryDir folder;
-        const QString path = setup_file_path(folder.path());
-        const QString line = QString::fromUtf8("/home/jörg/Спасибо/画面.bin");
+        const QByteArray path = setup_file_in(folder);
         QVERIFY(write_setup_file(path, line));
-        QCOMPARE(read_all(path), line.toUtf8() + "\r\n");
-        QCOMPARE(read_setup_file(path), std::optional<QString>(line));
+        QCOMPARE(read_all(path), line + "\r\n");
+        QCOMPARE(read_setup_file(path), std::optional<QByteArray>(line));
+    }
+
+    void a_folder_whose_name_is_not_utf8_holds_its_setup_file() {
+        QTemporaryDir temporary;
+        const QByteArray folder = QFile::encodeName(temporary.path()) + "/caf\xe9";
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        QVERIFY(write_setup_file(setup_file_path(folder), "screen.bin"));
+        QCOMPARE(read_setup_file(setup_file_path(folder)), std::optional<QByteArray>("screen.bin"));
     }
 
     void nothing_to_read_data() {
@@ -85,35 +101,47 @@ class SetupFileTest : public QObject {
     void nothing_to_read() {
         QFETCH(QString, kind);
         QTemporaryDir folder;
-        const QString path = setup_file_path(folder.path());
+        const QByteArray path = setup_file_in(folder);
         if (kind == QLatin1String("empty")) {
-            QFile file(path);
+            QFile file(QFile::decodeName(path));
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("tilvstup.txt")));
         } else if (kind == QLatin1String("fifo")) {
             // A pipe nobody writes to would stall a reader for ever.
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            QCOMPARE(mkfifo(path.constData(), 0600), 0);
         }
         QCOMPARE(read_setup_file(path), std::nullopt);
     }
 
     void a_long_file_is_read_only_up_to_its_first_cr() {
         QTemporaryDir folder;
-        const QString path = setup_file_path(folder.path());
-        QFile file(path);
+        const QByteArray path = setup_file_in(folder);
+        QFile file(QFile::decodeName(path));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("first\r");
         file.write(QByteArray(1 << 20, 'x'));
         file.close();
-        QCOMPARE(read_setup_file(path), std::optional<QString>(QStringLiteral("first")));
+        QCOMPARE(read_setup_file(path), std::optional<QByteArray>("first"));
+    }
+
+    void a_line_without_cr_is_read_only_as_far_as_the_box_holds() {
+        QTemporaryDir folder;
+        const QByteArray path = setup_file_in(folder);
+        QFile file(QFile::decodeName(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(static_cast<qsizetype>(longest_first_line) + (1 << 20), 'x'));
+        file.close();
+        const auto line = read_setup_file(path);
+        QVERIFY(line.has_value());
+        QCOMPARE(line->size(), static_cast<qsizetype>(longest_first_line));
     }
 
     void write_to_a_folder_fails() {
         QTemporaryDir folder;
-        const QString path = setup_file_path(folder.path());
+        const QByteArray path = setup_file_in(folder);
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("tilvstup.txt")));
-        QVERIFY(!write_setup_file(path, QStringLiteral("x")));
+        QVERIFY(!write_setup_file(path, "x"));
     }
 };
 
