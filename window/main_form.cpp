@@ -10,6 +10,7 @@
 #include "window/setup_file.h"
 #include "window/tool_panel_widgets.h"
 #include "window/viewport.h"
+#include "window/whole_screen_form.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -45,6 +46,10 @@ void show_file_outcome(MessageSeam& messages, const FileOutcome& outcome) {
 
 MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_folder,
                    QWidget* parent)
+    : MainForm(state, messages, toolkit_file_dialogs(), std::move(program_folder), parent) {}
+
+MainForm::MainForm(EditorState& state, MessageSeam& messages, FileDialogSeam& file_dialogs,
+                   QString program_folder, QWidget* parent)
     : QWidget(parent, main_form_flags), file_box(make_box(this, "file_box", {8, 8, 401, 19})),
       load_button(make_button(this, "load_button", QStringLiteral("Load screen"), {8, 32, 81, 25})),
       save_button(
@@ -53,7 +58,10 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_fo
           make_button(this, "credits_button", QStringLiteral("Credits"), {496, 8, 73, 25})),
       viewport(new Viewport(this, state, messages)),
       tool_panel(new ToolPanelWidgets(this, state, messages, *viewport)),
-      pickers(new PickerWidgets(this, messages, *tool_panel)), state_(state), messages_(messages),
+      pickers(new PickerWidgets(this, messages, *tool_panel)),
+      whole_screen_button(make_button(this, "whole_screen_button", QStringLiteral("Whole screen"),
+                                      {360, 32, 81, 25}, QStringLiteral("Show the whole screen."))),
+      state_(state), messages_(messages), file_dialogs_(file_dialogs),
       program_folder_(std::move(program_folder)) {
     setObjectName(QStringLiteral("main_form"));
     setWindowTitle(QStringLiteral("Tilvern"));
@@ -66,6 +74,7 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, QString program_fo
     connect(load_button, &QPushButton::clicked, this, &MainForm::load_screen_command);
     connect(save_button, &QPushButton::clicked, this, &MainForm::save_screen_command);
     connect(credits_button, &QPushButton::clicked, this, &MainForm::show_credits);
+    connect(whole_screen_button, &QPushButton::clicked, this, &MainForm::show_whole_screen);
 
     start_up();
     centre_on_screen(this);
@@ -103,6 +112,7 @@ void MainForm::set_focus_order() {
         viewport->v_scroll,
         viewport->h_scroll,
         save_button,
+        whole_screen_button,
         tools.x1_box,
         tools.y1_box,
         tools.tool_button[0],
@@ -153,6 +163,17 @@ void MainForm::save_screen_command() {
                       save_screen(state_, QFile::encodeName(file_box->text()).toStdString()));
 }
 
+// Made on first use, so that the start-up makes none of its widgets.
+void MainForm::show_whole_screen() {
+    if (whole_screen_ == nullptr) {
+        whole_screen_ =
+            new WholeScreenForm(this, state_, *viewport, *file_box, messages_, file_dialogs_);
+    }
+    whole_screen_->show();
+    whole_screen_->raise();
+    whole_screen_->activateWindow();
+}
+
 void MainForm::closeEvent(QCloseEvent* event) {
     const bool quit =
         !state_.changed || messages_.show(MessageIcon::question, save_changes_question,
@@ -161,6 +182,9 @@ void MainForm::closeEvent(QCloseEvent* event) {
     // written does not hold the close up.
     write_setup_file(setup_file_path(program_folder_), file_box->text());
     if (quit) {
+        if (whole_screen_ != nullptr) {
+            whole_screen_->close();
+        }
         event->accept();
     } else {
         event->ignore();

@@ -4,6 +4,7 @@
 // shut-down when the user closes it, which may cancel the close.
 
 #include "document/editor_state.h"
+#include "window/file_dialog_seam.h"
 #include "window/message_seam.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ namespace tilvern {
 class PickerWidgets;
 class ToolPanelWidgets;
 class Viewport;
+class WholeScreenForm;
 
 class MainForm : public QWidget {
     Q_OBJECT
@@ -25,6 +27,10 @@ class MainForm : public QWidget {
     // program_folder is where the setup file lives.
     MainForm(EditorState& state, MessageSeam& messages, QString program_folder,
              QWidget* parent = nullptr);
+    // The same, asking for file names through file_dialogs rather than the
+    // toolkit's own dialogs.
+    MainForm(EditorState& state, MessageSeam& messages, FileDialogSeam& file_dialogs,
+             QString program_folder, QWidget* parent = nullptr);
 
     QLineEdit* const file_box;
     QPushButton* const load_button;
@@ -33,8 +39,11 @@ class MainForm : public QWidget {
     Viewport* const viewport;
     ToolPanelWidgets* const tool_panel;
     PickerWidgets* const pickers;
+    QPushButton* const whole_screen_button;
 
     void draw_screen();
+    // The whole-screen window, made when it is first opened (null before).
+    WholeScreenForm* whole_screen() const { return whole_screen_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,10 +56,13 @@ class MainForm : public QWidget {
     void show_credits();
     void load_screen_command();
     void save_screen_command();
+    void show_whole_screen();
 
     EditorState& state_;
     MessageSeam& messages_;
+    FileDialogSeam& file_dialogs_;
     const QString program_folder_;
+    WholeScreenForm* whole_screen_ = nullptr;
 };
 
 } // namespace tilvern

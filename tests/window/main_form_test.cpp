@@ -63,6 +63,7 @@ class MainFormTest : public QObject {
         row("file_box", 8, 8, 401, 19);
         row("load_button", 8, 32, 81, 25);
         row("save_button", 96, 32, 81, 25);
+        row("whole_screen_button", 360, 32, 81, 25);
         row("credits_button", 496, 8, 73, 25);
         row("tool_button(0)", 8, 72, 73, 25);
         row("tool_button(1)", 88, 72, 73, 25);
@@ -145,6 +146,7 @@ class MainFormTest : public QObject {
         };
         row("load_button", "Load screen", "");
         row("save_button", "Save screen", "");
+        row("whole_screen_button", "Whole screen", "Show the whole screen.");
         row("credits_button", "Credits", "");
         row("tool_button(0)", "Fill", "Select filling tool.");
         row("tool_button(1)", "H-line", "Select horizontal line tool.");
@@ -258,13 +260,16 @@ class MainFormTest : public QObject {
         FormFixture fixture;
         MainForm& form = fixture.start();
         const QStringList order = {
-            "file_box",       "load_button",    "v_scroll",       "h_scroll",
-            "save_button",    "x1_box",         "y1_box",         "tool_button(0)",
-            "tool_button(1)", "tool_button(2)", "x2_box",         "y2_box",
-            "chr_box",        "clr_box",        "do_button",      "txt_box",
-            "b_scroll",       "f_scroll",       "colour_box",     "tool_button(3)",
-            "tool_button(4)", "tool_button(5)", "character_box",  "dec_to_chr",
-            "chr_button",     "clr_button",     "credits_button", "dec_to_clr",
+            "file_box",       "load_button",    "v_scroll",
+            "h_scroll",       "save_button",    "whole_screen_button",
+            "x1_box",         "y1_box",         "tool_button(0)",
+            "tool_button(1)", "tool_button(2)", "x2_box",
+            "y2_box",         "chr_box",        "clr_box",
+            "do_button",      "txt_box",        "b_scroll",
+            "f_scroll",       "colour_box",     "tool_button(3)",
+            "tool_button(4)", "tool_button(5)", "character_box",
+            "dec_to_chr",     "chr_button",     "clr_button",
+            "credits_button", "dec_to_clr",
         };
         QStringList visible;
         std::copy_if(
