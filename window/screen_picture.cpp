@@ -90,7 +90,11 @@ QRect ScreenPicture::show(const Plane& chr, const Plane& clr) {
     if (drawn_ && chr == chr_ && clr == clr_) {
         return {};
     }
-    QRect changed_cells;
+    std::uint8_t* const bits = image_.bits();
+    int left = screen_width;
+    int top = screen_height;
+    int right = -1;
+    int bottom = -1;
     for (int y = 0; y < screen_height; ++y) {
         for (int x = 0; x < screen_width; ++x) {
             if (drawn_ && chr(x, y) == chr_(x, y) && clr(x, y) == clr_(x, y)) {
@@ -98,13 +102,16 @@ QRect ScreenPicture::show(const Plane& chr, const Plane& clr) {
             }
             chr_(x, y) = chr(x, y);
             clr_(x, y) = clr(x, y);
-            draw_cell(x, y);
-            changed_cells |= QRect(x, y, 1, 1);
+            draw_cell(bits, x, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
         }
     }
     drawn_ = true;
-    return {changed_cells.x() * screen_cell_width, changed_cells.y() * screen_cell_height,
-            changed_cells.width() * screen_cell_width, changed_cells.height() * screen_cell_height};
+    return {left * screen_cell_width, top * screen_cell_height,
+            (right - left + 1) * screen_cell_width, (bottom - top + 1) * screen_cell_height};
 }
 
 const ScreenPicture::Mask& ScreenPicture::mask(std::uint8_t code) {
@@ -126,7 +133,7 @@ namespace {
 
 QRgb blend(QRgb foreground, QRgb background, int coverage) {
     const auto mix = [coverage](int ink, int paper) {
-        return paper + ((ink - paper) * coverage + 127) / 255;
+        return (ink * coverage + paper * (255 - coverage) + 127) / 255;
     };
     return qRgb(mix(qRed(foreground), qRed(background)),
                 mix(qGreen(foreground), qGreen(background)),
@@ -135,24 +142,30 @@ QRgb blend(QRgb foreground, QRgb background, int coverage) {
 
 } // namespace
 
-// Most of a cell's pixels are wholly ink or wholly paper; only a smooth
-// glyph's edges are mixed.
-void ScreenPicture::draw_cell(int x, int y) {
-    const std::uint8_t attribute = clr_(x, y);
-    const QRgb foreground = colours_[attribute % 16u];
-    const QRgb background = colours_[attribute / 16u];
+const ScreenPicture::Ramp& ScreenPicture::ramp(std::uint8_t attribute) {
+    std::unique_ptr<Ramp>& ramp = ramps_[attribute];
+    if (ramp == nullptr) {
+        const QRgb foreground = colours_[attribute % 16u];
+        const QRgb background = colours_[attribute / 16u];
+        ramp = std::make_unique<Ramp>();
+        for (int coverage = 0; coverage < 256; ++coverage) {
+            (*ramp)[static_cast<std::size_t>(coverage)] = blend(foreground, background, coverage);
+        }
+    }
+    return *ramp;
+}
+
+void ScreenPicture::draw_cell(std::uint8_t* bits, int x, int y) {
+    const Ramp& colours = ramp(clr_(x, y));
     const std::uint8_t* coverage = mask(chr_(x, y)).data();
     const int width = cell_size_.width();
     const qsizetype line_bytes = image_.bytesPerLine();
     std::uint8_t* const top_left =
-        image_.bits() + y * cell_size_.height() * line_bytes + x * width * qsizetype{sizeof(QRgb)};
+        bits + y * cell_size_.height() * line_bytes + x * width * qsizetype{sizeof(QRgb)};
     for (int row = 0; row < cell_size_.height(); ++row) {
         auto* pixel = reinterpret_cast<QRgb*>(top_left + row * line_bytes);
-        for (int column = 0; column < width; ++column, ++coverage) {
-            const int ink = *coverage;
-            pixel[column] = ink == 0     ? background
-                            : ink == 255 ? foreground
-                                         : blend(foreground, background, ink);
+        for (int column = 0; column < width; ++column) {
+            pixel[column] = colours[*coverage++];
         }
     }
 }

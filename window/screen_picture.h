@@ -2,13 +2,14 @@
 // The whole screen as one picture of 80 x 23 cells of 8 x 16 pixels, in one
 // look, at one device pixel ratio. It keeps the codes it shows and redraws
 // only the cells whose character or colour changed, each from its code's
-// glyph mask, which is rendered once and kept.
+// glyph mask and its attribute's colour ramp, both made once and kept.
 
 #include "document/plane.h"
 #include "window/screen_look.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <QImage>
@@ -40,15 +41,20 @@ class ScreenPicture {
   private:
     // One byte of coverage (0..255) per device pixel of a cell, row by row.
     using Mask = std::vector<std::uint8_t>;
+    // The colour of each coverage, from the background (0) to the text
+    // colour (255).
+    using Ramp = std::array<QRgb, 256>;
 
     const Mask& mask(std::uint8_t code);
-    void draw_cell(int x, int y);
+    const Ramp& ramp(std::uint8_t attribute);
+    void draw_cell(std::uint8_t* bits, int x, int y);
 
     ScreenLook look_;
     qreal ratio_;
     QSize cell_size_; // in device pixels
     std::array<QRgb, 16> colours_;
-    std::array<Mask, 256> masks_; // empty until first needed
+    std::array<Mask, 256> masks_;                  // empty until first needed
+    std::array<std::unique_ptr<Ramp>, 256> ramps_; // null until first needed
     QImage image_;
     Plane chr_;
     Plane clr_;
