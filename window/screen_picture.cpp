@@ -72,6 +72,16 @@ std::vector<std::uint8_t> enlarged(const std::vector<std::uint8_t>& mask, QSize 
     return result;
 }
 
+// The colour of a pixel the glyph covers by coverage / 255.
+QRgb blend(QRgb foreground, QRgb background, int coverage) {
+    const auto mix = [coverage](int ink, int paper) {
+        return (ink * coverage + paper * (255 - coverage) + 127) / 255;
+    };
+    return qRgb(mix(qRed(foreground), qRed(background)),
+                mix(qGreen(foreground), qGreen(background)),
+                mix(qBlue(foreground), qBlue(background)));
+}
+
 } // namespace
 
 ScreenPicture::ScreenPicture(ScreenLook look, qreal device_pixel_ratio)
@@ -128,19 +138,6 @@ const ScreenPicture::Mask& ScreenPicture::mask(std::uint8_t code) {
     }
     return mask;
 }
-
-namespace {
-
-QRgb blend(QRgb foreground, QRgb background, int coverage) {
-    const auto mix = [coverage](int ink, int paper) {
-        return (ink * coverage + paper * (255 - coverage) + 127) / 255;
-    };
-    return qRgb(mix(qRed(foreground), qRed(background)),
-                mix(qGreen(foreground), qGreen(background)),
-                mix(qBlue(foreground), qBlue(background)));
-}
-
-} // namespace
 
 const ScreenPicture::Ramp& ScreenPicture::ramp(std::uint8_t attribute) {
     std::unique_ptr<Ramp>& ramp = ramps_[attribute];

@@ -8,6 +8,7 @@
 #include "window/whole_screen_grid.h"
 
 #include <QCheckBox>
+#include <QHideEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -50,7 +51,6 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, const EditorState& state, V
     setFont(dialog_font());
     setFixedSize(client_size);
     grid->move(8, 8);
-    pc_text_check->setAccessibleName(QStringLiteral("PC text mode"));
     export_button->setAccessibleName(QStringLiteral("Export PNG"));
     setTabOrder(pc_text_check, export_button);
 
@@ -74,10 +74,11 @@ void WholeScreenForm::showEvent(QShowEvent* event) {
     }
 }
 
+// The window system hides a window it minimises, which still shows its
+// picture in a task switcher; only a close stops the following.
 void WholeScreenForm::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    // A minimised window still shows its picture in a task switcher.
-    if (!isMinimized()) {
+    if (!event->spontaneous()) {
         disconnect(redraws_);
     }
 }
