@@ -1,6 +1,7 @@
 #include "window/file_dialog_seam.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace tilvern {
 
@@ -14,6 +15,8 @@ std::optional<QString> QtFileDialogs::ask_save_path(QWidget* parent, const QStri
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(suggested_path);
+    // A name typed without an extension gets the suggested one.
+    dialog.setDefaultSuffix(QFileInfo(suggested_path).suffix());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

@@ -61,12 +61,13 @@ click_in_view 20 396
 expect_view_cell 40 11 "170 0 0"
 expect_view_cell 29 11 "0 170 0"
 
-# Export, typing the path into the toolkit's save dialog.
+# Export, typing the path into the toolkit's save dialog; the dialog adds
+# the extension left off.
 picture="$e2e_work/exported.png"
 click_in_view 607 396
 dialog=$(wait_for_window "Export PNG") || fail "no save dialog appeared"
 xdotool windowactivate --sync "$dialog" key --clearmodifiers ctrl+a
-xdotool type --delay 5 -- "$picture"
+xdotool type --delay 5 -- "${picture%.png}"
 xdotool key --clearmodifiers Return
 wait_until sh -c "! xdotool search --onlyvisible --name '^Export PNG\$'" || fail "the save dialog stayed open"
 expect_message "Picture saved!"
