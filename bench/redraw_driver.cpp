@@ -4,6 +4,8 @@
 #include "window/setup_file.h"
 #include "window/tile_grid.h"
 #include "window/viewport.h"
+#include "window/whole_screen_form.h"
+#include "window/whole_screen_grid.h"
 
 #include <stdexcept>
 
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 
 namespace tilvern::bench {
@@ -53,7 +56,7 @@ bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-RedrawDriver::RedrawDriver()
+RedrawDriver::RedrawDriver(WholeScreen whole_screen)
     : form_(state_, messages_, program_folder_with_setup_file(program_folder_)),
       counter_(form_.viewport->place), patterns_{pattern(0), pattern(1)} {
     form_.show();
@@ -62,6 +65,16 @@ RedrawDriver::RedrawDriver()
     }
     if (tile_paints() == 0) {
         throw std::runtime_error("the main window was never painted");
+    }
+    if (whole_screen == WholeScreen::open) {
+        form_.whole_screen_button->click();
+        whole_screen_counter_.emplace(form_.whole_screen()->grid);
+        for (int round = 0; round < 10 && whole_screen_paints() == 0; ++round) {
+            QCoreApplication::processEvents();
+        }
+        if (whole_screen_paints() == 0) {
+            throw std::runtime_error("the whole-screen window was never painted");
+        }
     }
     // Render both patterns' glyphs once, as a session would by the time the
     // user redraws the same screen.

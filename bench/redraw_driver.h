@@ -35,12 +35,16 @@ class PaintCounter : public QObject {
     long paints_ = 0;
 };
 
+// Whether the whole-screen window is open beside the main window.
+enum class WholeScreen { closed, open };
+
 class RedrawDriver {
   public:
     // Shows a main window (needs a QApplication) and waits for its first
-    // frame. The screen then alternates between two patterns that differ in
-    // every cell's character, background and foreground.
-    RedrawDriver();
+    // frame, and the whole-screen window's when it is to be open. The screen
+    // then alternates between two patterns that differ in every cell's
+    // character, background and foreground.
+    explicit RedrawDriver(WholeScreen whole_screen = WholeScreen::closed);
 
     // Swaps in the other pattern, so every tile changes, and redraws.
     void redraw_every_tile_changed();
@@ -49,6 +53,11 @@ class RedrawDriver {
 
     // Paint events the tile grid has had so far.
     long tile_paints() const { return counter_.paints(); }
+    // Paint events the whole-screen grid has had so far (0 when closed).
+    long whole_screen_paints() const {
+        return whole_screen_counter_ ? whole_screen_counter_->paints() : 0;
+    }
+    MainForm& form() { return form_; }
 
     // Whether the window, as the redraws so far left it on screen, looks as
     // it does painted afresh: the redraws lost no pixel on the way. Nothing
@@ -64,6 +73,7 @@ class RedrawDriver {
     SilentMessages messages_;
     MainForm form_;
     PaintCounter counter_;
+    std::optional<PaintCounter> whole_screen_counter_;
     EditorState patterns_[2];
     int shown_pattern_ = 0;
 };

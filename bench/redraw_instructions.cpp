@@ -53,11 +53,27 @@ int main(int argc, char* argv[]) {
     const long paints_after = driver.tile_paints();
 
     const std::optional<bool> painted_right = driver.shows_what_a_full_paint_shows();
+
+    // The same with the whole-screen window open beside the main window.
+    tilvern::bench::RedrawDriver beside(tilvern::bench::WholeScreen::open);
+    const long grid_paints_before = beside.whole_screen_paints();
+    count_instructions("whole screen, every cell changed",
+                       [&beside] { beside.redraw_every_tile_changed(); });
+    const long grid_paints_between = beside.whole_screen_paints();
+    count_instructions("whole screen, nothing changed",
+                       [&beside] { beside.redraw_nothing_changed(); });
+    const long grid_paints_after = beside.whole_screen_paints();
+
     std::printf("rounds %d\npaints every tile changed %ld\npaints nothing changed %ld\n"
+                "whole-screen paints every cell changed %ld\n"
+                "whole-screen paints nothing changed %ld\n"
                 "window as a full paint shows it %s\n",
                 rounds, paints_between - paints_before, paints_after - paints_between,
+                grid_paints_between - grid_paints_before, grid_paints_after - grid_paints_between,
                 painted_right ? (*painted_right ? "yes" : "no") : "cannot tell");
-    const bool painted_as_asked =
-        paints_between - paints_before == rounds && paints_after == paints_between;
+    const bool painted_as_asked = paints_between - paints_before == rounds &&
+                                  paints_after == paints_between &&
+                                  grid_paints_between - grid_paints_before == rounds &&
+                                  grid_paints_after == grid_paints_between;
     return painted_as_asked && painted_right.value_or(true) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -6,6 +6,8 @@
 
 #include "document/plane.h"
 
+#include <algorithm>
+
 namespace tilvern {
 
 inline constexpr int viewport_columns = 15;
@@ -25,6 +27,13 @@ constexpr int tile_row(int tile) { return tile / viewport_columns; }
 
 constexpr Cell tile_cell(int tile, int origin_x, int origin_y) {
     return {tile_column(tile) + origin_x, tile_row(tile) + origin_y};
+}
+
+// The origin that brings a cell into view: the cell as near the middle of
+// the viewport as the screen's edges let it be.
+constexpr Cell origin_showing(Cell cell) {
+    return {std::clamp(cell.x - viewport_columns / 2, 0, max_screen_x),
+            std::clamp(cell.y - viewport_rows / 2, 0, max_screen_y)};
 }
 
 } // namespace tilvern

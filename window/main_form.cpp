@@ -12,6 +12,7 @@
 #include "window/undo_controls.h"
 #include "window/undo_history.h"
 #include "window/viewport.h"
+#include "window/whole_screen_form.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -46,6 +47,10 @@ void show_file_outcome(MessageSeam& messages, const FileOutcome& outcome) {
 
 MainForm::MainForm(EditorState& state, MessageSeam& messages, SetupFilePlace setup_file_place,
                    QWidget* parent)
+    : MainForm(state, messages, toolkit_file_dialogs(), std::move(setup_file_place), parent) {}
+
+MainForm::MainForm(EditorState& state, MessageSeam& messages, FileDialogSeam& file_dialogs,
+                   SetupFilePlace setup_file_place, QWidget* parent)
     : QWidget(parent, main_form_flags), file_box(make_box(this, "file_box", {8, 8, 401, 19})),
       load_button(make_button(this, "load_button", QStringLiteral("Load screen"), {8, 32, 81, 25})),
       save_button(
@@ -55,7 +60,10 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, SetupFilePlace set
       viewport(new Viewport(this, state, messages)), undo_history(new UndoHistory(state, this)),
       tool_panel(new ToolPanelWidgets(this, state, messages, *viewport, *undo_history)),
       pickers(new PickerWidgets(this, messages, *tool_panel)),
-      undo_controls(new UndoControls(this, *undo_history)), state_(state), messages_(messages),
+      undo_controls(new UndoControls(this, *undo_history)),
+      whole_screen_button(make_button(this, "whole_screen_button", QStringLiteral("Whole screen"),
+                                      {360, 32, 81, 25}, QStringLiteral("Show the whole screen."))),
+      state_(state), messages_(messages), file_dialogs_(file_dialogs),
       setup_file_place_(std::move(setup_file_place)) {
     setObjectName(QStringLiteral("main_form"));
     setWindowTitle(QStringLiteral("Tilvern"));
@@ -70,6 +78,7 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, SetupFilePlace set
     connect(credits_button, &QPushButton::clicked, this, &MainForm::show_credits);
     connect(undo_controls, &UndoControls::undo_asked, this, &MainForm::undo_command);
     connect(undo_controls, &UndoControls::redo_asked, this, &MainForm::redo_command);
+    connect(whole_screen_button, &QPushButton::clicked, this, &MainForm::show_whole_screen);
 
     start_up();
     centre_on_screen(this);
@@ -119,6 +128,7 @@ void MainForm::set_focus_order() {
         save_button,
         undo_controls->undo_button,
         undo_controls->redo_button,
+        whole_screen_button,
         tools.x1_box,
         tools.y1_box,
         tools.tool_button[0],
@@ -182,6 +192,17 @@ void MainForm::redo_command() {
     }
 }
 
+// Made on first use, so that the start-up makes none of its widgets.
+void MainForm::show_whole_screen() {
+    if (whole_screen_ == nullptr) {
+        whole_screen_ =
+            new WholeScreenForm(this, state_, *viewport, *file_box, messages_, file_dialogs_);
+    }
+    whole_screen_->show();
+    whole_screen_->raise();
+    whole_screen_->activateWindow();
+}
+
 void MainForm::closeEvent(QCloseEvent* event) {
     const bool quit =
         !state_.changed || messages_.show(MessageIcon::question, save_changes_question,
@@ -190,6 +211,9 @@ void MainForm::closeEvent(QCloseEvent* event) {
     // written does not hold the close up.
     write_setup_file(setup_file_place_.setup_file, file_box_path());
     if (quit) {
+        if (whole_screen_ != nullptr) {
+            whole_screen_->close();
+        }
         event->accept();
     } else {
         event->ignore();

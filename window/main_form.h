@@ -4,6 +4,7 @@
 // shut-down when the user closes it, which may cancel the close.
 
 #include "document/editor_state.h"
+#include "window/file_dialog_seam.h"
 #include "window/message_seam.h"
 #include "window/path_text.h"
 #include "window/setup_file.h"
@@ -21,6 +22,7 @@ class ToolPanelWidgets;
 class UndoControls;
 class UndoHistory;
 class Viewport;
+class WholeScreenForm;
 
 class MainForm : public QWidget {
     Q_OBJECT
@@ -30,6 +32,10 @@ class MainForm : public QWidget {
     // folder, by their names' own bytes.
     MainForm(EditorState& state, MessageSeam& messages, SetupFilePlace setup_file_place,
              QWidget* parent = nullptr);
+    // The same, asking for file names through file_dialogs rather than the
+    // toolkit's own dialogs.
+    MainForm(EditorState& state, MessageSeam& messages, FileDialogSeam& file_dialogs,
+             SetupFilePlace setup_file_place, QWidget* parent = nullptr);
 
     QLineEdit* const file_box;
     QPushButton* const load_button;
@@ -40,8 +46,11 @@ class MainForm : public QWidget {
     ToolPanelWidgets* const tool_panel;
     PickerWidgets* const pickers;
     UndoControls* const undo_controls; // made after every text box
+    QPushButton* const whole_screen_button;
 
     void draw_screen();
+    // The whole-screen window, made when it is first opened (null before).
+    WholeScreenForm* whole_screen() const { return whole_screen_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,11 +67,14 @@ class MainForm : public QWidget {
     void save_screen_command();
     void undo_command();
     void redo_command();
+    void show_whole_screen();
 
     EditorState& state_;
     MessageSeam& messages_;
+    FileDialogSeam& file_dialogs_;
     const SetupFilePlace setup_file_place_;
     PathText shown_path_; // what file_box was last given, and the bytes it stands for
+    WholeScreenForm* whole_screen_ = nullptr;
 };
 
 } // namespace tilvern

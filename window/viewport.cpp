@@ -45,6 +45,7 @@ void Viewport::draw_screen() {
     place->set_tiles(looks, {state_.screen_x, state_.screen_y});
     set_auto_caption(coords_label,
                      QString::fromStdString(coords_caption(state_.screen_x, state_.screen_y)));
+    emit screen_drawn();
 }
 
 void Viewport::show_cell_report(int tile) const {

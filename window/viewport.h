@@ -23,13 +23,17 @@ class Viewport : public QObject {
     Viewport(QWidget* form, EditorState& state, MessageSeam& messages);
 
     // Brings every tile and `coords_label` up to date with the screen at the
-    // scroll bars' origin.
+    // scroll bars' origin, then tells whatever else shows the screen.
     void draw_screen();
 
     TileGrid* const place;
     QScrollBar* const v_scroll;
     QScrollBar* const h_scroll;
     QLabel* const coords_label;
+
+  signals:
+    // After every redraw: the screen and the origin as the tiles now show them.
+    void screen_drawn();
 
   private:
     void show_cell_report(int tile) const;

@@ -196,6 +196,7 @@ control_place() {
   file_box) echo 200 17 ;;
   load_button) echo 48 44 ;;
   save_button) echo 136 44 ;;
+  whole_screen_button) echo 400 44 ;;
   credits_button) echo 532 20 ;;
   "tool_button("[0-5]")") index=${1:12:1} && echo $((44 + 80 * index)) 84 ;;
   chr_box) echo 48 137 ;;
@@ -349,4 +350,50 @@ expect_editor_ends() {
   local status=0
   wait "$editor_pid" || status=$?
   ((status == 0)) || fail "the editor ended with status $status"
+}
+
+# Opens the whole-screen window with its button and keeps its id in $view.
+open_whole_screen() {
+  click_control whole_screen_button
+  view=$(wait_for_window "Tilvern - whole screen") || fail "the whole-screen window did not appear"
+}
+
+# The place of the whole-screen grid's cell (x, y) in the window, as "x y":
+# its top-left pixel, or with "middle" after it its middle.
+view_cell_place() {
+  local x=$((8 + 8 * $1)) y=$((8 + 16 * $2))
+  [[ ${3:-} == middle ]] && x=$((x + 4)) y=$((y + 8))
+  echo "$x" "$y"
+}
+
+# The colour of the top-left pixel of the grid's cell (x, y), as
+# "red green blue". The window comes to the front first: on a small screen
+# the main window covers part of it.
+view_cell_colour() {
+  local place
+  read -r -a place < <(view_cell_place "$1" "$2")
+  activate_view
+  timeout 10 import -window "$view" -crop "1x1+${place[0]}+${place[1]}" -depth 8 rgb:- </dev/null |
+    od -An -tu1 | xargs
+}
+
+# Waits until the grid's cell (x, y) shows the colour $3 ("red green blue").
+expect_view_cell() {
+  local shown
+  for _ in $(seq 50); do
+    shown=$(view_cell_colour "$1" "$2")
+    [[ $shown == "$3" ]] && return 0
+    sleep 0.1
+  done
+  fail "the whole screen's cell ($1, $2) shows '$shown' where '$3' was due"
+}
+
+activate_view() {
+  [[ $(xdotool getactivewindow 2>/dev/null) == "$view" ]] || xdotool windowactivate --sync "$view"
+}
+
+# A left click at the place (x, y) of the whole-screen window.
+click_in_view() {
+  activate_view
+  xdotool mousemove --window "$view" "$1" "$2" click --delay 1 1
 }

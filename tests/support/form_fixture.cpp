@@ -27,9 +27,12 @@ FormFixture::~FormFixture() {
 }
 
 MainForm& FormFixture::start() {
-    form = std::make_unique<MainForm>(state, messages,
-                                      place_setup_file(program_folder_bytes, config_folder()));
+    form = std::make_unique<MainForm>(state, messages, setup_file_place());
     return *form;
+}
+
+SetupFilePlace FormFixture::setup_file_place() const {
+    return place_setup_file(program_folder_bytes, config_folder());
 }
 
 void FormFixture::open_program_folder(bool writable) {

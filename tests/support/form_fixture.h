@@ -31,6 +31,8 @@ class FormFixture {
     // Makes the main window, which runs its start-up, with the setup file
     // placed as the program places it.
     MainForm& start();
+    // Where the program would place the setup file for this folder.
+    SetupFilePlace setup_file_place() const;
 
     // Opens the program folder to every user, for adding files too when
     // writable (a build folder) or not (an installed program's), and the

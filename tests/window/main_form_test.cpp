@@ -70,6 +70,7 @@ class MainFormTest : public QObject {
         row("save_button", 96, 32, 81, 25);
         row("undo_button", 184, 32, 81, 25);
         row("redo_button", 272, 32, 81, 25);
+        row("whole_screen_button", 360, 32, 81, 25);
         row("credits_button", 496, 8, 73, 25);
         row("tool_button(0)", 8, 72, 73, 25);
         row("tool_button(1)", 88, 72, 73, 25);
@@ -154,6 +155,7 @@ class MainFormTest : public QObject {
         row("save_button", "Save screen", "");
         row("undo_button", "Undo", "Undo the last drawing or load. (Ctrl+Z)");
         row("redo_button", "Redo", "Redo what was undone. (Ctrl+Y)");
+        row("whole_screen_button", "Whole screen", "Show the whole screen.");
         row("credits_button", "Credits", "");
         row("tool_button(0)", "Fill", "Select filling tool.");
         row("tool_button(1)", "H-line", "Select horizontal line tool.");
@@ -274,13 +276,13 @@ class MainFormTest : public QObject {
         QTest::mouseClick(form.findChild<QPushButton*>("undo_button"), Qt::LeftButton);
         const QStringList order = {
             "file_box",       "load_button",    "v_scroll",       "h_scroll",
-            "save_button",    "undo_button",    "redo_button",    "x1_box",
-            "y1_box",         "tool_button(0)", "tool_button(1)", "tool_button(2)",
-            "x2_box",         "y2_box",         "chr_box",        "clr_box",
-            "do_button",      "txt_box",        "b_scroll",       "f_scroll",
-            "colour_box",     "tool_button(3)", "tool_button(4)", "tool_button(5)",
-            "character_box",  "dec_to_chr",     "chr_button",     "clr_button",
-            "credits_button", "dec_to_clr",
+            "save_button",    "undo_button",    "redo_button",    "whole_screen_button",
+            "x1_box",         "y1_box",         "tool_button(0)", "tool_button(1)",
+            "tool_button(2)", "x2_box",         "y2_box",         "chr_box",
+            "clr_box",        "do_button",      "txt_box",        "b_scroll",
+            "f_scroll",       "colour_box",     "tool_button(3)", "tool_button(4)",
+            "tool_button(5)", "character_box",  "dec_to_chr",     "chr_button",
+            "clr_button",     "credits_button", "dec_to_clr",
         };
         QStringList visible;
         std::copy_if(

@@ -1,0 +1,538 @@
+// The whole-screen window: its button, the grid following the redraws in
+// both looks, the outline, clicks that move the viewport, the PNG export
+// and what a screen reader reads.
+
+#include "support/answering_file_dialogs.h"
+#include "support/form_fixture.h"
+#include "window/picture_file.h"
+#include "window/screen_picture.h"
+#include "window/tool_panel_widgets.h"
+#include "window/vga_palette.h"
+#include "window/viewport.h"
+#include "window/whole_screen_form.h"
+#include "window/whole_screen_grid.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace tilvern;
+
+namespace {
+
+// A main window whose file dialogs the test answers.
+struct WholeScreenFixture : FormFixture {
+    MainForm& start() {
+        form = std::make_unique<MainForm>(state, messages, dialogs, setup_file_place());
+        return *form;
+    }
+    WholeScreenForm& open() {
+        QTest::mouseClick(form->whole_screen_button, Qt::LeftButton);
+        return *form->whole_screen();
+    }
+    AnsweringFileDialogs dialogs;
+};
+
+QImage grid_pixels(const WholeScreenForm& view) {
+    return view.grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QColor colour_at(const QImage& image, QPoint point) { return QColor(image.pixel(point)); }
+
+QPoint cell_corner(int x, int y) { return WholeScreenGrid::cell_rect({x, y}).topLeft(); }
+
+// The colours found in a cell's pixels.
+QSet<QRgb> cell_colours(const QImage& image, int x, int y, int ratio = 1) {
+    QSet<QRgb> colours;
+    const QRect cell = WholeScreenGrid::cell_rect({x, y});
+    for (int py = cell.top() * ratio; py < (cell.bottom() + 1) * ratio; ++py) {
+        for (int px = cell.left() * ratio; px < (cell.right() + 1) * ratio; ++px) {
+            colours.insert(image.pixel(px, py) | 0xFF000000u);
+        }
+    }
+    return colours;
+}
+
+const QString saved_text = QStringLiteral("Picture saved!");
+const QString not_saved_text = QStringLiteral("Couldn't save the picture!");
+
+} // namespace
+
+class WholeScreenTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void vga_palette_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QColor>("colour");
+        const int levels[16][3] = {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
+                                   {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
+                                   {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+                                   {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
+        for (int number = 0; number < 16; ++number) {
+            QTest::addRow("colour %d", number)
+                << number << QColor(levels[number][0], levels[number][1], levels[number][2]);
+        }
+    }
+    void vga_palette() {
+        QFETCH(int, number);
+        QFETCH(QColor, colour);
+        QCOMPARE(QColor(vga_rgb(number)), colour);
+    }
+
+    void the_button_opens_one_window_made_on_first_use() {
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        QCOMPARE(form.whole_screen_button->geometry(), QRect(360, 32, 81, 25));
+        QCOMPARE(form.whole_screen_button->text(), QStringLiteral("Whole screen"));
+        QCOMPARE(form.whole_screen_button->toolTip(), QStringLiteral("Show the whole screen."));
+        QCOMPARE(form.whole_screen(), nullptr);
+        QVERIFY(form.findChildren<WholeScreenGrid*>().isEmpty());
+
+        WholeScreenForm& view = fixture.open();
+        QVERIFY(view.isVisible());
+        QVERIFY(view.isWindow());
+        QCOMPARE(view.windowTitle(), QStringLiteral("Tilvern - whole screen"));
+        QCOMPARE(view.windowModality(), Qt::NonModal);
+        QCOMPARE(view.minimumSize(), view.maximumSize());
+        QCOMPARE(view.grid->geometry().size(), QSize(640, 368));
+
+        fixture.open();
+        QCOMPARE(form.findChildren<WholeScreenForm*>().size(), 1);
+        QCOMPARE(form.whole_screen(), &view);
+    }
+
+    void the_button_follows_save_undo_and_redo_in_the_focus_order() {
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        QCOMPARE(form.findChild<QPushButton*>("redo_button")->nextInFocusChain(),
+                 form.whole_screen_button);
+        QCOMPARE(form.whole_screen_button->nextInFocusChain(), form.tool_panel->x1_box);
+    }
+
+    void the_window_closes_with_the_main_window() {
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        WholeScreenForm& view = fixture.open();
+        QVERIFY(form.close());
+        QVERIFY(!view.isVisible());
+    }
+
+    void the_window_stays_open_when_the_close_is_cancelled() {
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        WholeScreenForm& view = fixture.open();
+        fixture.state.changed = true;
+        fixture.messages.answer_next(MessageAnswer::no);
+        QVERIFY(!form.close());
+        QVERIFY(view.isVisible());
+    }
+
+    void cells_show_their_colours_in_both_looks_data() {
+        QTest::addColumn<bool>("pc_text");
+        QTest::addColumn<QColor>("brown_background");
+        QTest::addColumn<QColor>("block_colour");
+        QTest::addColumn<QColor>("blue_background");
+        QTest::newRow("the tiles' look")
+            << false << QColor(128, 128, 0) << QColor(0, 255, 255) << QColor(0, 0, 128);
+        QTest::newRow("PC text mode")
+            << true << QColor(170, 85, 0) << QColor(85, 255, 255) << QColor(0, 0, 170);
+    }
+    void cells_show_their_colours_in_both_looks() {
+        QFETCH(bool, pc_text);
+        QFETCH(QColor, brown_background);
+        QFETCH(QColor, block_colour);
+        QFETCH(QColor, blue_background);
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        fixture.state.screen_chr(10, 5) = 32;
+        fixture.state.screen_clr(10, 5) = 0x6E; // light yellow on yellow / brown
+        fixture.state.screen_chr(79, 22) = 219; // a full block in code page 437
+        fixture.state.screen_clr(79, 22) = 0x1B;
+        fixture.state.screen_chr(0, 22) = 0;
+        fixture.state.screen_clr(0, 22) = 0x1F;
+        form.draw_screen();
+        WholeScreenForm& view = fixture.open();
+        QVERIFY(!view.pc_text_check->isChecked());
+        view.pc_text_check->setChecked(pc_text);
+
+        const QImage image = grid_pixels(view);
+        QCOMPARE(image.size(), QSize(640, 368));
+        QCOMPARE(cell_colours(image, 10, 5), QSet<QRgb>{brown_background.rgb()});
+        QCOMPARE(colour_at(image, cell_corner(0, 22)), blue_background);
+        if (pc_text) {
+            QCOMPARE(cell_colours(image, 0, 22), QSet<QRgb>{blue_background.rgb()}); // code 0
+        }
+        const QSet<QRgb> block = cell_colours(image, 79, 22);
+        if (pc_text) {
+            QCOMPARE(block, QSet<QRgb>{block_colour.rgb()});
+        } else {
+            QVERIFY(block.contains(blue_background.rgb()));
+            QVERIFY(block.size() > 1); // an "Û" in the tiles' code page
+        }
+    }
+
+    void pc_text_glyphs_are_drawn_unsmoothed() {
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        for (int x = 0; x < 80; ++x) {
+            fixture.state.screen_chr(x, 0) = static_cast<std::uint8_t>(176 + x % 80);
+        }
+        form.viewport->v_scroll->setValue(16); // the outline out of the way
+        WholeScreenForm& view = fixture.open();
+        view.pc_text_check->setChecked(true);
+        const QImage image = grid_pixels(view);
+        // No smoothing: every pixel of a glyph is its ink or its paper.
+        const QSet<QRgb> two = {qRgb(0, 170, 0), qRgb(85, 255, 85)};
+        for (int x = 0; x < 80; ++x) {
+            QVERIFY2(cell_colours(image, x, 0).subtract(two).isEmpty(),
+                     qPrintable(QString::number(x)));
+        }
+        // Code 176, light shade, and code 219, a full block.
+        QCOMPARE(cell_colours(image, 0, 0), two);
+        QCOMPARE(cell_colours(image, 219 - 176, 0), QSet<QRgb>{qRgb(85, 255, 85)});
+    }
+
+    void the_outline_marks_the_viewport_and_follows_the_bars() {
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        WholeScreenForm& view = fixture.open();
+        const QColor cell_background(0, 128, 0); // attribute 42 of the start-up
+        QImage image = grid_pixels(view);
+        QCOMPARE(colour_at(image, {0, 0}), QColor(Qt::black));
+        QCOMPARE(colour_at(image, {1, 1}), QColor(Qt::white));
+        QCOMPARE(colour_at(image, {119, 111}), QColor(Qt::black));
+        QCOMPARE(colour_at(image, {118, 110}), QColor(Qt::white));
+        QCOMPARE(colour_at(image, {120, 112}), cell_background);
+
+        form.viewport->h_scroll->setValue(65);
+        form.viewport->v_scroll->setValue(16);
+        image = grid_pixels(view);
+        const QRect outline = WholeScreenGrid::outline_rect({65, 16});
+        QCOMPARE(outline, QRect(520, 256, 120, 112));
+        QCOMPARE(colour_at(image, outline.topLeft()), QColor(Qt::black));
+        QCOMPARE(colour_at(image, outline.topLeft() + QPoint(1, 1)), QColor(Qt::white));
+        QCOMPARE(colour_at(image, outline.bottomRight()), QColor(Qt::black));
+        QCOMPARE(colour_at(image, outline.bottomRight() - QPoint(1, 1)), QColor(Qt::white));
+        QCOMPARE(colour_at(image, outline.topLeft() - QPoint(1, 1)), cell_background);
+        // Where the outline was, the cells show again.
+        QCOMPARE(colour_at(image, {0, 0}), cell_background);
+        QCOMPARE(colour_at(image, {1, 1}), cell_background);
+    }
+
+    void a_click_on_a_cell_moves_the_viewport_there_data() {
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("top left corner") << QPoint(0, 0) << QPoint(0, 0);
+        QTest::newRow("top right corner") << QPoint(79, 0) << QPoint(65, 0);
+        QTest::newRow("bottom left corner") << QPoint(0, 22) << QPoint(0, 16);
+        QTest::newRow("bottom right corner") << QPoint(79, 22) << QPoint(65, 16);
+        QTest::newRow("middle") << QPoint(40, 11) << QPoint(33, 8);
+    }
+    void a_click_on_a_cell_moves_the_viewport_there() {
+        QFETCH(QPoint, cell);
+        QFETCH(QPoint, origin);
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        form.viewport->h_scroll->setValue(20);
+        form.viewport->v_scroll->setValue(5);
+        WholeScreenForm& view = fixture.open();
+        // A pixel at the cell's far corner, to show the cell is 8 x 16.
+        const QRect rect = WholeScreenGrid::cell_rect({cell.x(), cell.y()});
+        QTest::mouseClick(view.grid, Qt::LeftButton, {}, rect.bottomRight());
+        QCOMPARE(form.viewport->h_scroll->value(), origin.x());
+        QCOMPARE(form.viewport->v_scroll->value(), origin.y());
+        // The bars' handlers ran: the viewport and its caption show the origin.
+        QCOMPARE(fixture.state.screen_x, origin.x());
+        QCOMPARE(fixture.state.screen_y, origin.y());
+        QCOMPARE(form.viewport->coords_label->text(),
+                 QStringLiteral("screen x = %1, screen y = %2").arg(origin.x()).arg(origin.y()));
+        const QImage image = grid_pixels(view);
+        QCOMPARE(
+            colour_at(image, WholeScreenGrid::outline_rect({origin.x(), origin.y()}).topLeft()),
+            QColor(Qt::black));
+        QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    void the_grid_follows_do_load_and_the_bars() {
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        WholeScreenForm& view = fixture.open();
+        // Do with the fill tool, chosen at start-up.
+        form.tool_panel->chr_box->setText(QStringLiteral("32"));
+        form.tool_panel->clr_box->setText(QStringLiteral("79"));
+        QTest::mouseClick(form.tool_panel->do_button, Qt::LeftButton);
+        QCOMPARE(colour_at(grid_pixels(view), cell_corner(40, 11)), QColor(128, 0, 0));
+
+        // Load: a screen of attribute 16 * (y % 8) + 1 in row y.
+        QByteArray bytes;
+        for (int y = 0; y < 23; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                bytes.append(' ').append(static_cast<char>(16 * (y % 8) + 1));
+            }
+        }
+        const QString path = fixture.folder() + QStringLiteral("/end.bin");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        form.file_box->setText(path);
+        QTest::mouseClick(form.load_button, Qt::LeftButton);
+        const QImage image = grid_pixels(view);
+        QCOMPARE(colour_at(image, cell_corner(30, 5)), QColor(128, 0, 128));
+        QCOMPARE(colour_at(image, cell_corner(30, 22)), QColor(128, 128, 0));
+    }
+
+    void a_closed_window_follows_no_redraw_and_catches_up_when_opened() {
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        WholeScreenForm& view = fixture.open();
+        view.close();
+        fixture.state.screen_clr(50, 10) = 0x40;
+        form.draw_screen();
+        // Closed, it was not told: grab() paints what the grid holds.
+        QCOMPARE(colour_at(grid_pixels(view), cell_corner(50, 10)), QColor(0, 128, 0));
+        fixture.open();
+        QCOMPARE(colour_at(grid_pixels(view), cell_corner(50, 10)), QColor(128, 0, 0));
+    }
+
+    void export_writes_the_look_shown_without_the_outline_data() {
+        QTest::addColumn<bool>("pc_text");
+        QTest::addColumn<QColor>("brown_background");
+        QTest::addColumn<QColor>("block_colour");
+        QTest::newRow("the tiles' look") << false << QColor(128, 128, 0) << QColor(0, 0, 128);
+        QTest::newRow("PC text mode") << true << QColor(170, 85, 0) << QColor(255, 255, 85);
+    }
+    void export_writes_the_look_shown_without_the_outline() {
+        QFETCH(bool, pc_text);
+        QFETCH(QColor, brown_background);
+        QFETCH(QColor, block_colour);
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        fixture.state.screen_chr.bytes().fill(32);
+        fixture.state.screen_clr.bytes().fill(0x60);
+        fixture.state.screen_chr(79, 22) = 219;
+        fixture.state.screen_clr(79, 22) = 0x1E;
+        form.draw_screen();
+        form.file_box->setText(fixture.folder() + QStringLiteral("/end.scr"));
+        WholeScreenForm& view = fixture.open();
+        view.pc_text_check->setChecked(pc_text);
+        const QString path = fixture.folder() + QStringLiteral("/end.png");
+        fixture.dialogs.answer = path;
+        QTest::mouseClick(view.export_button, Qt::LeftButton);
+
+        QCOMPARE(fixture.dialogs.asked.size(), 1);
+        QCOMPARE(fixture.dialogs.asked[0].suggested_path, path);
+        QCOMPARE(fixture.dialogs.asked[0].parent, &view);
+        QCOMPARE(
+            fixture.messages.shown,
+            (QList<RecordedMessage>{{MessageIcon::information, saved_text, MessageButtons::ok}}));
+        QImage picture(path, "PNG");
+        QCOMPARE(picture.size(), QSize(640, 368));
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+        // The outline's corner at (0, 0) is not in the picture.
+        for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1), QPoint(632, 0), QPoint(0, 352),
+                                    QPoint(119, 111), QPoint(639, 367 - 16)}) {
+            QCOMPARE(colour_at(picture, corner), brown_background);
+        }
+        if (pc_text) {
+            QCOMPARE(cell_colours(picture, 79, 22), QSet<QRgb>{block_colour.rgb()});
+        } else {
+            QCOMPARE(colour_at(picture, cell_corner(79, 22)), block_colour);
+        }
+        QCOMPARE(QDir(fixture.folder()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("end.png"), QStringLiteral("tilvstup.txt")}));
+    }
+
+    void export_replaces_an_older_picture() {
+        WholeScreenFixture fixture;
+        fixture.start();
+        WholeScreenForm& view = fixture.open();
+        const QString path = fixture.folder() + QStringLiteral("/old.png");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(100000, 'x')) == 100000);
+        old.close();
+        fixture.dialogs.answer = path;
+        QTest::mouseClick(view.export_button, Qt::LeftButton);
+        QCOMPARE(fixture.messages.texts(), QStringList{saved_text});
+        QCOMPARE(QImage(path, "PNG").size(), QSize(640, 368));
+    }
+
+    void export_failures_are_reported_and_leave_nothing_behind_data() {
+        QTest::addColumn<QString>("path"); // relative to a fresh folder
+        QTest::addColumn<bool>("needs_permission_checks");
+        QTest::newRow("a missing folder") << "missing/end.png" << false;
+        QTest::newRow("a folder") << "sub" << false;
+        QTest::newRow("a full disk") << "/dev/full" << false;
+        QTest::newRow("a folder without write permission") << "locked/end.png" << true;
+        QTest::newRow("a pipe") << "pipe" << false;
+    }
+    void export_failures_are_reported_and_leave_nothing_behind() {
+        QFETCH(QString, path);
+        QFETCH(bool, needs_permission_checks);
+        if (needs_permission_checks && ::geteuid() == 0) {
+            QSKIP("running as root, whom file permissions do not stop");
+        }
+        WholeScreenFixture fixture;
+        fixture.start();
+        QTemporaryDir folder;
+        QDir dir(folder.path());
+        QVERIFY(dir.mkdir(QStringLiteral("sub")));
+        QVERIFY(dir.mkdir(QStringLiteral("locked")));
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
+                                      QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(),
+                         0666) == 0);
+        const QStringList before = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        WholeScreenForm& view = fixture.open();
+        fixture.dialogs.answer = path.startsWith('/') ? path : dir.filePath(path);
+        QTest::mouseClick(view.export_button, Qt::LeftButton);
+        QCOMPARE(
+            fixture.messages.shown,
+            (QList<RecordedMessage>{{MessageIcon::error, not_saved_text, MessageButtons::ok}}));
+        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+        QVERIFY(QDir(dir.filePath(QStringLiteral("sub"))).isEmpty());
+        QVERIFY(QDir(dir.filePath(QStringLiteral("locked"))).isEmpty());
+        struct stat status {};
+        QVERIFY(::stat("/dev/full", &status) == 0 && S_ISCHR(status.st_mode));
+        QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void a_cancelled_export_does_nothing() {
+        WholeScreenFixture fixture;
+        fixture.start();
+        WholeScreenForm& view = fixture.open();
+        const QStringList before =
+            QDir(fixture.folder()).entryList(QDir::AllEntries | QDir::Hidden);
+        fixture.dialogs.answer.reset();
+        QTest::mouseClick(view.export_button, Qt::LeftButton);
+        QCOMPARE(fixture.dialogs.asked.size(), 1);
+        QVERIFY(fixture.messages.shown.isEmpty());
+        QCOMPARE(QDir(fixture.folder()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    }
+
+    void the_suggested_name_is_the_screen_files_with_png_data() {
+        QTest::addColumn<QString>("screen_path");
+        QTest::addColumn<QString>("picture_path");
+        QTest::newRow("a name") << "screen.bin"
+                                << "screen.png";
+        QTest::newRow("a path") << "/home/ann/ends/good.scr"
+                                << "/home/ann/ends/good.png";
+        QTest::newRow("two dots") << "end.v2.bin"
+                                  << "end.v2.png";
+        QTest::newRow("no extension") << "/tmp/end"
+                                      << "/tmp/end.png";
+        QTest::newRow("empty") << ""
+                               << "screen.png";
+        QTest::newRow("a folder") << "/tmp/ends/"
+                                  << "/tmp/ends/screen.png";
+    }
+    void the_suggested_name_is_the_screen_files_with_png() {
+        QFETCH(QString, screen_path);
+        QFETCH(QString, picture_path);
+        QCOMPARE(picture_path_for(screen_path), picture_path);
+    }
+
+    void a_screen_reader_reads_the_grid_by_rows_data() {
+        QTest::addColumn<bool>("pc_text");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("the tiles' look") << false << QStringLiteral("\u00E9\u00B1A ");
+        QTest::newRow("PC text mode") << true << QStringLiteral("\u0398\u2592A\u263A");
+    }
+    void a_screen_reader_reads_the_grid_by_rows() {
+        QFETCH(bool, pc_text);
+        QFETCH(QString, start);
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        fixture.state.screen_chr(0, 3) = 233;
+        fixture.state.screen_chr(1, 3) = 177;
+        fixture.state.screen_chr(2, 3) = 65;
+        fixture.state.screen_chr(3, 3) = 1;
+        form.draw_screen();
+        WholeScreenForm& view = fixture.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.pc_text_check->setChecked(pc_text);
+
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view.grid);
+        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Whole screen"));
+        QCOMPARE(grid->rect(), QRect(view.grid->mapToGlobal(QPoint(0, 0)), QSize(640, 368)));
+        QCOMPARE(grid->childCount(), 23);
+        const QString row = grid->child(3)->text(QAccessible::Name);
+        QCOMPARE(row.size(), 80);
+        QCOMPARE(row.left(4), start);
+        QCOMPARE(row.mid(4), QString(76, QLatin1Char('o')));
+        QCOMPARE(grid->child(0)->text(QAccessible::Name), QString(80, QLatin1Char('o')));
+        QCOMPARE(grid->child(22)->rect(),
+                 QRect(view.grid->mapToGlobal(QPoint(0, 352)), QSize(640, 16)));
+        QCOMPARE(grid->childAt(view.grid->mapToGlobal(QPoint(5, 40)).x(),
+                               view.grid->mapToGlobal(QPoint(5, 40)).y()),
+                 grid->child(2));
+
+        for (QWidget* control : {static_cast<QWidget*>(view.pc_text_check),
+                                 static_cast<QWidget*>(view.export_button)}) {
+            QVERIFY(
+                !QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty());
+        }
+    }
+
+    void at_double_density_each_pixel_becomes_four_data() {
+        QTest::addColumn<bool>("pc_text");
+        QTest::newRow("the tiles' look") << false;
+        QTest::newRow("PC text mode") << true;
+    }
+    void at_double_density_each_pixel_becomes_four() {
+        QFETCH(bool, pc_text);
+        const ScreenLook look = pc_text ? ScreenLook::pc_text : ScreenLook::tiles;
+        EditorState screen;
+        for (int code = 0; code < 256; ++code) {
+            screen.screen_chr.bytes()[static_cast<std::size_t>(code)] =
+                static_cast<std::uint8_t>(code);
+            screen.screen_clr.bytes()[static_cast<std::size_t>(code)] = 0x1F;
+        }
+        ScreenPicture single(look, 1);
+        ScreenPicture twice(look, 2);
+        single.show(screen.screen_chr, screen.screen_clr);
+        twice.show(screen.screen_chr, screen.screen_clr);
+        QCOMPARE(twice.image().size(), QSize(1280, 736));
+        QCOMPARE(twice.image().deviceIndependentSize(), QSizeF(640, 368));
+        if (!pc_text) {
+            return; // smoothed glyphs are drawn afresh at each density
+        }
+        // The bitmap font at twice the size is the same font, pixel for pixel.
+        for (int y = 0; y < 16 * 4; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                const QRgb pixel = single.image().pixel(x, y);
+                QVERIFY(twice.image().pixel(2 * x, 2 * y) == pixel &&
+                        twice.image().pixel(2 * x + 1, 2 * y + 1) == pixel);
+            }
+        }
+    }
+
+    void a_picture_redraws_only_what_changed() {
+        EditorState screen;
+        ScreenPicture picture(ScreenLook::tiles, 1);
+        QCOMPARE(picture.show(screen.screen_chr, screen.screen_clr), QRect(0, 0, 640, 368));
+        QCOMPARE(picture.show(screen.screen_chr, screen.screen_clr), QRect());
+        screen.screen_clr(3, 2) = 0x70;
+        screen.screen_chr(5, 4) = 65;
+        QCOMPARE(picture.show(screen.screen_chr, screen.screen_clr), QRect(24, 32, 24, 48));
+        QCOMPARE(QColor(picture.image().pixel(24, 32)), QColor(192, 192, 192));
+    }
+};
+
+QTEST_MAIN(WholeScreenTest)
+#include "whole_screen_test.moc"

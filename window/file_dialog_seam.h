@@ -1,0 +1,36 @@
+#pragma once
+// The one way the program asks for a file name: the window holds a
+// FileDialogSeam and never builds a QFileDialog itself, so tests can answer
+// the question without a modal loop.
+
+#include <optional>
+
+#include <QString>
+
+class QWidget;
+
+namespace tilvern {
+
+class FileDialogSeam {
+  public:
+    virtual ~FileDialogSeam() = default;
+    // Asks where to save a file, suggesting suggested_path; nothing when the
+    // user cancels. filter is the dialog's file filter ("Pictures (*.png)").
+    virtual std::optional<QString> ask_save_path(QWidget* parent, const QString& title,
+                                                 const QString& suggested_path,
+                                                 const QString& filter) = 0;
+};
+
+// The real seam: the toolkit's own save dialog, run modally over parent.
+class QtFileDialogs final : public FileDialogSeam {
+  public:
+    std::optional<QString> ask_save_path(QWidget* parent, const QString& title,
+                                         const QString& suggested_path,
+                                         const QString& filter) override;
+};
+
+// The toolkit's dialogs for a window made without a seam of its own; it
+// holds no state.
+FileDialogSeam& toolkit_file_dialogs();
+
+} // namespace tilvern

@@ -1,0 +1,18 @@
+#pragma once
+// Writing a picture to a PNG file, whole or not at all: a file is written
+// beside its final name and renamed over it only once every byte is down,
+// so a failure leaves whatever was there before.
+
+#include <QImage>
+#include <QString>
+
+namespace tilvern {
+
+// Whether the picture was written to path as a PNG.
+bool save_png(const QImage& picture, const QString& path);
+
+// The name suggested for the picture of a screen file: the same path with
+// ".png" in place of its extension ("screen.png" when there is none).
+QString picture_path_for(const QString& screen_path);
+
+} // namespace tilvern
