@@ -31,6 +31,12 @@ export XDG_RUNTIME_DIR="$e2e_work/runtime"
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS
+# The editor runs on this test's X server, as a user's desktop starts it,
+# whatever the caller's environment chose: no other platform (offscreen,
+# Wayland), and none of the toolkit's scaling, style or theme settings, which
+# would move the controls away from where the tests click.
+unset WAYLAND_DISPLAY "${!QT_@}"
+export QT_QPA_PLATFORM=xcb
 
 # Xvfb writes the display number it chose to the descriptor it is given.
 # -noreset: without it the server resets whenever its last client leaves,
