@@ -3,6 +3,7 @@
 # middle of the screen, the frame with its title bar measured, not only the
 # client area inside it.
 # Usage: windows_centred.sh <path to tilvern>
+# shellcheck source=xvfb_session.sh
 source "$(dirname "$0")/xvfb_session.sh"
 
 start_desktop
