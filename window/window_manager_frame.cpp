@@ -26,7 +26,7 @@ template <class Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 // A window manager answers the request at once; one that claims to but does
 // not must not hold the window back for long.
 constexpr auto answer_wait = std::chrono::milliseconds(200);
-constexpr auto answer_poll = std::chrono::milliseconds(1);
+constexpr auto answer_poll = std::chrono::microseconds(200);
 
 xcb_atom_t atom_named(xcb_connection_t* connection, const char* name) {
     const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
