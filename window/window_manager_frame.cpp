@@ -17,7 +17,7 @@
 namespace tilvern {
 namespace {
 
-// xcb hands out its replies in memory of malloc's.
+// Each xcb reply is the caller's to free().
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
@@ -126,7 +126,8 @@ std::optional<QMargins> window_manager_frame(QWidget* window) {
         x11->connection() == nullptr) {
         return std::nullopt;
     }
-    // winId() makes the native window if it is not made yet; it stays unmapped.
+    // winId() makes the native window where there is none yet, unmapped until
+    // the window is shown.
     const auto id = static_cast<xcb_window_t>(window->winId());
     const std::optional<QMargins> frame = device_frame(x11->connection(), id);
     if (!frame) {
