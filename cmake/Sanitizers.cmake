@@ -16,6 +16,17 @@ if(TILVERN_LIBFUZZER)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "TILVERN_LIBFUZZER needs Clang; configure with CXX=clang++")
   endif()
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=fuzzer)
+  check_cxx_source_compiles(
+    "#include <cstddef>
+     #include <cstdint>
+     extern \"C\" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }"
+    TILVERN_CLANG_LINKS_LIBFUZZER)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  if(NOT TILVERN_CLANG_LINKS_LIBFUZZER)
+    message(FATAL_ERROR "TILVERN_LIBFUZZER: Clang cannot link libFuzzer; install libclang-rt-14-dev")
+  endif()
   add_compile_options(-fsanitize=fuzzer-no-link)
   set(TILVERN_SANITIZE ON)
 endif()

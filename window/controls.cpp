@@ -1,6 +1,7 @@
 #include "window/controls.h"
 
 #include "window/fonts.h"
+#include "window/window_manager_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -70,11 +71,23 @@ QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation o
 }
 
 void centre_on_screen(QWidget* window) {
-    if (const QScreen* screen = window->screen()) {
-        QRect place = window->frameGeometry();
-        place.moveCenter(screen->availableGeometry().center());
-        window->move(place.topLeft());
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        return;
     }
+    // Until the window manager has framed a window, the toolkit counts its
+    // frame as none, and the title bar it adds later would push the window
+    // below the middle; so the frame is asked for first.
+    const QRect inside = window->geometry();
+    const QRect toolkit_frame = window->frameGeometry();
+    const QMargins frame = window_manager_frame(window).value_or(
+        QMargins(inside.left() - toolkit_frame.left(), inside.top() - toolkit_frame.top(),
+                 toolkit_frame.right() - inside.right(), toolkit_frame.bottom() - inside.bottom()));
+    QRect place = inside.marginsAdded(frame);
+    place.moveCenter(screen->availableGeometry().center());
+    // The place of the client area, which the window manager keeps as given,
+    // whatever frame it puts around it.
+    window->setGeometry(place.marginsRemoved(frame));
 }
 
 } // namespace tilvern

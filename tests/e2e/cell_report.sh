@@ -4,6 +4,7 @@
 # and a dragged thumb, which moves it only when let go), and change nothing:
 # the tiles stay as they were and a close asks nothing.
 # Usage: cell_report.sh <path to tilvern>
+# shellcheck source=xvfb_session.sh
 source "$(dirname "$0")/xvfb_session.sh"
 
 screen="$program_dir/screen.bin"

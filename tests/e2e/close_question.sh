@@ -4,6 +4,7 @@
 # file_box; the next close asks again, and Yes ends the editor without
 # saving the screen.
 # Usage: close_question.sh <path to tilvern>
+# shellcheck source=xvfb_session.sh
 source "$(dirname "$0")/xvfb_session.sh"
 
 question="$(printf "Save changes?\nSelect 'Yes' if you want to quit, or 'No' to go back and do saving or something.")"

@@ -5,6 +5,7 @@
 # keeps its look. Two refused presses of Do show their warnings and change
 # nothing.
 # Usage: draw_tools.sh <path to tilvern>
+# shellcheck source=xvfb_session.sh
 source "$(dirname "$0")/xvfb_session.sh"
 
 printf 'screen.bin\r\n' >"$program_dir/tilvstup.txt"

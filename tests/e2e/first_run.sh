@@ -4,6 +4,7 @@
 # a close that has nothing to save asks nothing and writes that text into the
 # setup file. The next run shows no message and the same text.
 # Usage: first_run.sh <path to tilvern>
+# shellcheck source=xvfb_session.sh
 source "$(dirname "$0")/xvfb_session.sh"
 
 start_desktop

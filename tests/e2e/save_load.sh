@@ -4,6 +4,7 @@
 # messages; loads the saved screen back. Nothing is unsaved at the end, so
 # the close asks nothing and the setup file keeps the path last typed.
 # Usage: save_load.sh <path to tilvern>
+# shellcheck source=xvfb_session.sh
 source "$(dirname "$0")/xvfb_session.sh"
 
 "$e2e_python" "$e2e_here/make_screen.py" "$program_dir/pattern.bin"

@@ -3,6 +3,7 @@
 # message comes up before the main window; once it is answered, the window
 # titled "Tilvern" appears at its size.
 # Usage: window_appears.sh <path to tilvern>
+# shellcheck source=xvfb_session.sh
 source "$(dirname "$0")/xvfb_session.sh"
 
 start_editor "$1"

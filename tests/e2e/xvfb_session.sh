@@ -31,6 +31,12 @@ export XDG_RUNTIME_DIR="$e2e_work/runtime"
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS
+# The editor runs on this test's X server, as a user's desktop starts it,
+# whatever the caller's environment chose: no other platform (offscreen,
+# Wayland), and none of the toolkit's scaling, style or theme settings, which
+# would move the controls away from where the tests click.
+unset WAYLAND_DISPLAY "${!QT_@}"
+export QT_QPA_PLATFORM=xcb
 
 # Xvfb writes the display number it chose to the descriptor it is given.
 # -noreset: without it the server resets whenever its last client leaves,
@@ -396,4 +402,46 @@ activate_view() {
 click_in_view() {
   activate_view
   xdotool mousemove --window "$view" "$1" "$2" click --delay 1 1
+}
+
+# The geometry of the frame the window manager put around window $1, title
+# bar and border included, as "x y width height": that of its ancestor
+# which is a child of the root window (the window itself when unframed).
+frame_geometry() {
+  local window=$1 tree parent root info
+  while :; do
+    tree=$(xwininfo -tree -id "$window") || return 1
+    parent=$(sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
+    root=$(sed -n 's/^ *Root window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
+    [[ $parent == "$root" ]] && break
+    window=$parent
+  done
+  info=$(xwininfo -id "$window") || return 1
+  awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+       /Width:/ { w = $NF } /Height:/ { h = $NF } /Border width:/ { b = $NF }
+       END { print x, y, w + 2 * b, h + 2 * b }' <<<"$info"
+}
+
+# The desktop's work area (_NET_WORKAREA of the first desktop) as
+# "x y width height".
+work_area() {
+  xprop -root _NET_WORKAREA | sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p'
+}
+
+# Succeeds when the frame of window $1 stands in the middle of the work area,
+# to within 2 pixels each way.
+frame_is_centred() {
+  local fx fy fw fh ax ay aw ah
+  read -r fx fy fw fh < <(frame_geometry "$1") || return 1
+  read -r ax ay aw ah < <(work_area) || return 1
+  # Twice the distance of the centres, which are whole or half pixels.
+  local dx=$((2 * fx + fw - 2 * ax - aw)) dy=$((2 * fy + fh - 2 * ay - ah))
+  ((dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4))
+}
+
+# Waits for the frame of window $1 (named $2 in the failure) to stand in the
+# middle of the work area; fails with both geometries otherwise.
+expect_centred() {
+  wait_until frame_is_centred "$1" ||
+    fail "the $2's frame is at $(frame_geometry "$1" || true) (x y width height) in the work area $(work_area)"
 }
