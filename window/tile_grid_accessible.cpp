@@ -1,51 +1,31 @@
 #include "window/tile_grid_accessible.h"
 
+#include "window/accessible_parts.h"
 #include "window/spoken_text.h"
 #include "window/tile_grid.h"
 
-#include <array>
-
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QPointer>
 
 namespace tilvern {
 namespace {
 
-class TileAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class TileAccessible final : public WidgetPartAccessible<TileGrid>,
+                             public QAccessibleActionInterface {
   public:
-    TileAccessible(TileGrid* grid, int index) : grid_(grid), index_(index) {}
-
-    bool isValid() const override { return !grid_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(grid_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    using WidgetPartAccessible::WidgetPartAccessible;
 
     QString text(QAccessible::Text kind) const override {
-        if (!grid_ || kind != QAccessible::Name) {
+        if (owner() == nullptr || kind != QAccessible::Name) {
             return {};
         }
-        const Cell cell = grid_->tile_screen_cell(index_);
+        const Cell cell = owner()->tile_screen_cell(index());
         return QStringLiteral("Cell %1, %2: %3")
             .arg(cell.x)
             .arg(cell.y)
-            .arg(spoken_character(grid_->tile(index_).character));
+            .arg(spoken_character(owner()->tile(index()).character));
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!grid_) {
-            return {};
-        }
-        const QRect local = TileGrid::tile_rect(index_);
-        return {grid_->mapToGlobal(local.topLeft()), local.size()};
-    }
+    QRect rect() const override { return on_screen(TileGrid::tile_rect(index())); }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override { return {}; }
 
@@ -55,55 +35,32 @@ class TileAccessible final : public QAccessibleInterface, public QAccessibleActi
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
-        if (grid_ && name == pressAction()) {
-            emit grid_->place_clicked(index_);
+        if (owner() != nullptr && name == pressAction()) {
+            emit owner()->place_clicked(index());
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-  private:
-    QPointer<TileGrid> grid_;
-    int index_;
 };
 
 class TileGridAccessible final : public QAccessibleWidget {
   public:
     explicit TileGridAccessible(TileGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
-    ~TileGridAccessible() override {
-        for (const QAccessible::Id id : ids_) {
-            if (id != 0) {
-                QAccessible::deleteAccessibleInterface(id);
-            }
-        }
-    }
 
     int childCount() const override { return tile_count; }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= tile_count) {
-            return nullptr;
-        }
-        QAccessible::Id& id = ids_[static_cast<std::size_t>(index)];
-        if (id == 0) {
-            id = QAccessible::registerAccessibleInterface(
-                new TileAccessible(static_cast<TileGrid*>(widget()), index));
-        }
-        return QAccessible::accessibleInterface(id);
+        return tiles_.part(index, [this](int tile) {
+            return new TileAccessible(static_cast<TileGrid*>(widget()), tile);
+        });
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int index = 0; index < tile_count; ++index) {
-            const QAccessible::Id id = ids_[static_cast<std::size_t>(index)];
-            if (id != 0 && QAccessible::accessibleInterface(id) == child) {
-                return index;
-            }
-        }
-        return -1;
+        return tiles_.index_of(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         return child(TileGrid::tile_at(widget()->mapFromGlobal(QPoint(x, y))));
     }
 
   private:
-    mutable std::array<QAccessible::Id, tile_count> ids_{};
+    PartInterfaces<tile_count> tiles_;
 };
 
 QAccessibleInterface* tile_grid_factory(const QString& class_name, QObject* object) {
