@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Under a window manager the main window and the credits window open in the
-# middle of the screen, the frame with its title bar measured, not only the
-# client area inside it.
+# Under a window manager the main window, the credits window and the
+# whole-screen window open in the middle of the screen, the frame with its
+# title bar measured, not only the client area inside it.
 # Usage: windows_centred.sh <path to tilvern>
 # shellcheck source=xvfb_session.sh
 source "$(dirname "$0")/xvfb_session.sh"
@@ -22,4 +22,7 @@ done
 expect_centred "$credits" "credits window"
 xdotool windowactivate --sync "$credits" key --clearmodifiers Return
 expect_editor_running
-echo "PASS: the main window and the credits window open centred, frames included"
+
+open_whole_screen
+expect_centred "$view" "whole-screen window"
+echo "PASS: the main window, the credits window and the whole-screen window open centred, frames included"
