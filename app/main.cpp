@@ -1,6 +1,7 @@
 // Tilvern: starts the editor's one window on the program's one editor state.
 
 #include "document/editor_state.h"
+#include "window/file_dialog_seam.h"
 #include "window/main_form.h"
 #include "window/message_seam.h"
 #include "window/setup_file.h"
@@ -63,7 +64,8 @@ int main(int argc, char* argv[]) {
 
     tilvern::EditorState the_module;
     tilvern::QtMessageBoxes messages;
-    tilvern::MainForm main_form(the_module, messages,
+    tilvern::QtFileDialogs file_dialogs;
+    tilvern::MainForm main_form(the_module, messages, file_dialogs,
                                 tilvern::place_setup_file(program_folder(), config_folder()));
     main_form.show();
     return QApplication::exec();

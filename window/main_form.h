@@ -28,14 +28,15 @@ class MainForm : public QWidget {
     Q_OBJECT
 
   public:
-    // setup_file_place is where the setup file lives and the program's
-    // folder, by their names' own bytes.
-    MainForm(EditorState& state, MessageSeam& messages, SetupFilePlace setup_file_place,
-             QWidget* parent = nullptr);
-    // The same, asking for file names through file_dialogs rather than the
-    // toolkit's own dialogs.
+    // Every message box goes through messages and every question for a file
+    // name through file_dialogs. setup_file_place is where the setup file
+    // lives and the program's folder, by their names' own bytes.
     MainForm(EditorState& state, MessageSeam& messages, FileDialogSeam& file_dialogs,
              SetupFilePlace setup_file_place, QWidget* parent = nullptr);
+    // The same with the toolkit's own file dialogs, for a window that never
+    // asks for a file name or lets the user answer.
+    MainForm(EditorState& state, MessageSeam& messages, SetupFilePlace setup_file_place,
+             QWidget* parent = nullptr);
 
     QLineEdit* const file_box;
     QPushButton* const load_button;
