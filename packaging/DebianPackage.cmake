@@ -3,6 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tilvern)
 set(CPACK_PACKAGE_VENDOR "The Tilvern developers")
+# The addresses stand in until the owners give theirs, as in the metainfo.
 set(CPACK_PACKAGE_CONTACT "The Tilvern developers <developers@tilvern.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://tilvern.org/)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the text-mode ending screens of a DOS game")

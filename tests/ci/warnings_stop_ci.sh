@@ -3,10 +3,12 @@
 # and only warns in a user's build: builds the warning probe, a source with
 # one warning, in the build tree under test.
 # Usage: warnings_stop_ci.sh <cmake> <build tree> <its CMAKE_COMPILE_WARNING_AS_ERROR>
+#                            <the probe's object files>
 set -euo pipefail
 cmake=$1
 tree=$2
 as_errors=$3
+shift 3
 
 fail() {
   echo "FAIL: $*" >&2
@@ -17,6 +19,9 @@ if [[ ${CI:-} == true && $as_errors != ON ]]; then
   fail "CI builds this tree with CMAKE_COMPILE_WARNING_AS_ERROR='$as_errors', not ON"
 fi
 
+# Where the probe was built before, it would be up to date and compile, and
+# warn, no more.
+rm -f -- "$@"
 status=0
 output=$("$cmake" --build "$tree" --target tilvern_warning_probe 2>&1) || status=$?
 [[ $output == *"warning_probe.cpp"*"unused"* ]] || fail "the probe's warning was not reported: $output"

@@ -3,8 +3,10 @@
 # machine's installed packages, so that dpkg checks its dependencies as it
 # would for /, while the machine itself is left alone. The program must land
 # on the PATH and its menu entry and icons where the menu looks for them; the
-# installed program must start on a real X server with its window; and
-# removing the package must leave nothing behind.
+# installed program must start on a real X server with its window, run by a
+# user who may not write to its folder, and keep its setup file in that
+# user's configuration folder; and removing the package must leave nothing
+# behind.
 # Usage: package_installs.sh <folder holding the package> <version>
 source "$(dirname "$0")/xvfb_session.sh"
 
@@ -66,23 +68,58 @@ for size in "${sizes[@]}"; do
 done
 file --brief "$scratch/$icons/scalable/apps/$id.svg" | grep -q "SVG" || fail "the scalable icon is no SVG"
 
-# The installed program starts: its first run asks about the setup file
-# first, then the main window appears.
-(cd "$e2e_work" && exec "$program") >>"$e2e_work/editor.log" 2>&1 &
-e2e_pids+=($!)
-editor_pid=$!
+# The installed program runs as a user who may not write to its folder, as
+# /usr/bin is not: as nobody where the test runs as root, and with the
+# folder's write permission taken away otherwise. Its setup file then lives
+# in that user's configuration folder.
+user_home="$e2e_work/user"
+user_runtime="$e2e_work/user-runtime"
+mkdir -p "$user_home"
+mkdir -m 700 "$user_runtime"
+as_user=()
+if [[ $(id -u) -eq 0 ]]; then
+  chmod 755 "$e2e_work" # so that nobody reaches the program
+  chown nobody "$user_home" "$user_runtime"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+else
+  chmod a-w "$scratch/usr/bin"
+fi
+start_installed() {
+  (cd "$e2e_work" && exec "${as_user[@]}" env -u XDG_CONFIG_HOME HOME="$user_home" \
+    XDG_RUNTIME_DIR="$user_runtime" "$program") >>"$e2e_work/editor.log" 2>&1 &
+  e2e_pids+=($!)
+  editor_pid=$!
+}
+start_window_manager
+
+# Its first run asks about the setup file first, then the main window
+# appears; its close writes the setup file.
+start_installed
 message=$(wait_for_window Tilvern) ||
   fail "no window titled Tilvern appeared; the program said: $(cat "$e2e_work/editor.log")"
 [[ $(window_size "$message") != 577x377 ]] || fail "the main window came before the message"
 xdotool windowfocus --sync "$message" key --clearmodifiers Return
 wait_for_main_window
-kill -0 "$editor_pid" || fail "the installed program is not running"
+expect_editor_running
+close_main_window
+expect_editor_ends
+setup="$user_home/.config/$id/tilvstup.txt"
+[[ -f $setup ]] || fail "no setup file in the user's configuration folder: $(find "$user_home")"
+printf '%s/usr/bin/\r\n' "$scratch" | cmp -s - "$setup" ||
+  fail "the setup file holds '$(cat -A "$setup")', not the program's folder"
+[[ ! -e $scratch/usr/bin/tilvstup.txt ]] || fail "a setup file beside the installed program"
+
+# The next run reads it there: the main window comes without the message.
+start_installed
+window=$(wait_for_window Tilvern) || fail "no window titled Tilvern appeared the second time"
+[[ $(window_size "$window") == 577x377 ]] || fail "a message came on the second start"
 kill "$editor_pid"
 wait "$editor_pid" 2>/dev/null || true
 
+chmod u+w "$scratch/usr/bin"
 in_scratch --remove tilvern
 status=$(package_status)
 [[ -z $status || $status == *not-installed ]] || fail "after removal the package is '$status'"
 left=$(find "$scratch" -mindepth 1 -path "$admin" -prune -o -print | grep -vxF -e "$scratch/var" -e "$scratch/var/lib" || true)
 [[ -z $left ]] || fail "$(printf 'removing the package left\n%s' "$left")"
-echo "PASS: the package installed on the PATH and the menu's folders, started, and went without a trace"
+echo "PASS: the package installed on the PATH and the menu's folders, started with its setup file in the user's configuration folder, and went without a trace"

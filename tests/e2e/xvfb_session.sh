@@ -21,6 +21,8 @@ e2e_cleanup() {
   for ((i = ${#e2e_pids[@]} - 1; i >= 0; i--)); do
     wait "${e2e_pids[i]}" 2>/dev/null || true
   done
+  # A test may have taken a folder's write permission away.
+  chmod -R u+w "$e2e_work" 2>/dev/null || true
   rm -rf "$e2e_work"
 }
 trap e2e_cleanup EXIT
@@ -126,12 +128,17 @@ start_desktop() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 </dev/null \
     >"$e2e_work/accessibility.log" 2>&1 &
   e2e_pids+=($!)
+  start_window_manager
+  wait_until sh -c 'xprop -root AT_SPI_BUS | grep -q unix:' ||
+    fail "the accessibility bus did not start: $(cat "$e2e_work/accessibility.log")"
+}
+
+# The window manager alone, Openbox as start_desktop starts it.
+start_window_manager() {
   openbox --config-file /etc/xdg/openbox/rc.xml </dev/null >"$e2e_work/openbox.log" 2>&1 &
   e2e_pids+=($!)
   wait_until sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
     fail "the window manager did not start: $(cat "$e2e_work/openbox.log")"
-  wait_until sh -c 'xprop -root AT_SPI_BUS | grep -q unix:' ||
-    fail "the accessibility bus did not start: $(cat "$e2e_work/accessibility.log")"
 }
 
 # Waits for the main window (577 x 377 and titled "Tilvern") and keeps its id
