@@ -74,11 +74,17 @@ bool write_and_rename(FileDescriptor file, const std::string& name, const std::s
     return done;
 }
 
+// In place there is no second copy to fall back on, so the old content is
+// not cut away first (a cut, then a failed write, would leave less than
+// either): the new content is written over it, reaches the disk, and only
+// then is the file cut to its length. Until the cut the file begins with the
+// whole new content, so a setup file, read by its first line, already reads
+// the new one. O_NONBLOCK makes a pipe without a reader fail instead of
+// waiting.
 bool write_in_place(const std::string& target, std::string_view content) {
-    // O_NONBLOCK makes a pipe without a reader fail instead of waiting.
-    FileDescriptor file{
-        ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    return file.is_open() && file.write_all(content) && file.close();
+    FileDescriptor file{::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    return file.is_open() && file.write_all(content) && ::fsync(file.get()) == 0 &&
+           ::ftruncate(file.get(), static_cast<off_t>(content.size())) == 0 && file.close();
 }
 
 } // namespace
