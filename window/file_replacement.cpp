@@ -1,6 +1,7 @@
 #include "window/file_replacement.h"
 
 #include "document/file_descriptor.h"
+#include "document/file_name.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -16,11 +17,6 @@ constexpr int longest_link_chain = 40;
 
 // Attempts at a free name for the new file before giving up.
 constexpr int new_file_attempts = 100;
-
-// The system cannot take an empty path or one with a NUL byte inside.
-bool can_name_a_file(const std::string& path) {
-    return !path.empty() && path.find('\0') == std::string::npos;
-}
 
 // The file a write to path lands on: path itself, or the end of its chain of
 // symbolic links, which may not exist yet. A chain too long is left to the
