@@ -1,6 +1,7 @@
 #include "document/screen_file.h"
 
 #include "document/file_descriptor.h"
+#include "document/file_name.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -16,11 +17,6 @@ FileOutcome loading_error() { return {false, MessageKind::error, "Error with loa
 FileOutcome loaded() { return {true, MessageKind::information, "All loaded!"}; }
 FileOutcome saving_error() { return {false, MessageKind::error, "Couldn't save the file!"}; }
 FileOutcome saved() { return {true, MessageKind::information, "Stuff saved!"}; }
-
-// The system cannot take an empty path or one with a NUL byte inside.
-bool can_name_a_file(const std::string& path) {
-    return !path.empty() && path.find('\0') == std::string::npos;
-}
 
 // Errors that say nothing is at the path (or the path cannot lead to one),
 // as opposed to something being there that cannot be read.

@@ -1,6 +1,7 @@
 #include "window/file_replacement.h"
 
 #include "document/file_descriptor.h"
+#include "document/file_name.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -16,11 +17,6 @@ constexpr int longest_link_chain = 40;
 
 // Attempts at a free name for the new file before giving up.
 constexpr int new_file_attempts = 100;
-
-// The system cannot take an empty path or one with a NUL byte inside.
-bool can_name_a_file(const std::string& path) {
-    return !path.empty() && path.find('\0') == std::string::npos;
-}
 
 // The file a write to path lands on: path itself, or the end of its chain of
 // symbolic links, which may not exist yet. A chain too long is left to the
@@ -74,11 +70,17 @@ bool write_and_rename(FileDescriptor file, const std::string& name, const std::s
     return done;
 }
 
+// In place there is no second copy to fall back on, so the old content is
+// not cut away first (a cut, then a failed write, would leave less than
+// either): the new content is written over it, reaches the disk, and only
+// then is the file cut to its length. Until the cut the file begins with the
+// whole new content, so a setup file, read by its first line, already reads
+// the new one. O_NONBLOCK makes a pipe without a reader fail instead of
+// waiting.
 bool write_in_place(const std::string& target, std::string_view content) {
-    // O_NONBLOCK makes a pipe without a reader fail instead of waiting.
-    FileDescriptor file{
-        ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    return file.is_open() && file.write_all(content) && file.close();
+    FileDescriptor file{::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    return file.is_open() && file.write_all(content) && ::fsync(file.get()) == 0 &&
+           ::ftruncate(file.get(), static_cast<off_t>(content.size())) == 0 && file.close();
 }
 
 } // namespace

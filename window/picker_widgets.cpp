@@ -1,5 +1,6 @@
 #include "window/picker_widgets.h"
 
+#include "document/attribute.h"
 #include "document/code_page.h"
 #include "tools/picker_rules.h"
 #include "window/controls.h"
@@ -16,6 +17,9 @@
 
 namespace tilvern {
 namespace {
+
+// Each colour bar runs over the colour numbers.
+constexpr int last_colour = colour_count - 1;
 
 // A screen reader hears the preview as it hears a tile: by what it is and
 // the character it shows, with its colours as the description. A label's
@@ -58,9 +62,9 @@ PickerWidgets::PickerWidgets(QWidget* form, MessageSeam& messages, ToolPanelWidg
       colour_box(make_box(form, "colour_box", {96, 280, 33, 19}, 3)),
       clr_button(make_button(form, "clr_button", QStringLiteral("clr"), {136, 280, 33, 17},
                              QStringLiteral("Copy value to clr box."))),
-      b_scroll(make_scroll_bar(form, "b_scroll", Qt::Horizontal, {8, 312, 81, 17}, 15)),
+      b_scroll(make_scroll_bar(form, "b_scroll", Qt::Horizontal, {8, 312, 81, 17}, last_colour)),
       b_label(make_auto_label(form, "b_label", {96, 312})),
-      f_scroll(make_scroll_bar(form, "f_scroll", Qt::Horizontal, {8, 336, 81, 17}, 15)),
+      f_scroll(make_scroll_bar(form, "f_scroll", Qt::Horizontal, {8, 336, 81, 17}, last_colour)),
       f_label(make_auto_label(form, "f_label", {96, 336})), messages_(messages),
       tool_panel_(tool_panel) {
     shape1->raise();

@@ -1,6 +1,7 @@
 #include "window/setup_file.h"
 
 #include "document/file_descriptor.h"
+#include "document/file_name.h"
 #include "window/file_replacement.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ std::optional<std::string> first_line(std::string_view bytes) {
 }
 
 std::optional<QByteArray> read_setup_file(const QByteArray& path) {
-    if (path.isEmpty() || path.contains('\0')) {
+    if (!can_name_a_file(std::string_view(path.constData(), path.size()))) {
         return std::nullopt;
     }
     // Only a regular file is read, so a pipe or device put in its place

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws, saves, draws again and takes the second drawing back, with Ctrl+Z,
-# Ctrl+Y and the Undo button in turn: the screen is the saved one again, so
-# the close asks nothing, and the saved file is as it was saved.
+# Ctrl+Y and the Undo button in turn: the screen is the saved one again, and
+# Ctrl+Y in the file box leaves it so, so the close asks nothing, and the
+# saved file is as it was saved.
 # Usage: undo_after_save.sh <path to tilvern>
 source "$(dirname "$0")/xvfb_session.sh"
 
@@ -31,6 +32,15 @@ expect_tiles "$(tile_rows 4)" "$(tile_rows E)"
 click_control undo_button
 expect_tiles "$(tile_rows 1)" "$(tile_rows F)"
 expect_no_message
+
+# In a text box the keys are the box's own. Without a desktop's key bindings
+# a line edit's Redo is Ctrl+Shift+Z alone, so Ctrl+Y is the case where the
+# box must claim the key; the box's text, copied out, shows the key was
+# handled before the tiles are looked at.
+type_into file_box saved.bin
+xdotool key --clearmodifiers ctrl+y
+[[ $(box_text file_box) == saved.bin ]] || fail "Ctrl+Y changed the file box's text"
+expect_tiles "$(tile_rows 1)" "$(tile_rows F)"
 
 close_main_window
 expect_no_message

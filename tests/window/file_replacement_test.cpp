@@ -122,14 +122,17 @@ class FileReplacementTest : public QObject {
 
     void a_folder_that_refuses_new_files_has_the_file_written_in_place_data() {
         QTest::addColumn<bool>("through_a_link");
-        QTest::newRow("the file itself") << false;
-        QTest::newRow("through a link") << true;
+        QTest::addColumn<QByteArray>("old_content");
+        QTest::newRow("the file itself") << false << QByteArray("old and longer\r\n");
+        QTest::newRow("through a link") << true << QByteArray("old and longer\r\n");
+        QTest::newRow("a shorter old content") << false << QByteArray("o\r\n");
     }
     void a_folder_that_refuses_new_files_has_the_file_written_in_place() {
         QFETCH(bool, through_a_link);
+        QFETCH(QByteArray, old_content);
         OpenFolder folder;
         const QByteArray path = folder.file("setup.txt");
-        QVERIFY(write_file_bytes(path, "old and longer\r\n"));
+        QVERIFY(write_file_bytes(path, old_content));
         QCOMPARE(::chmod(path.constData(), 0666), 0);
         if (through_a_link) {
             QCOMPARE(::symlink("setup.txt", folder.file("link").constData()), 0);

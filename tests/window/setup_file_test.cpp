@@ -3,6 +3,7 @@
 
 #include "window/setup_file.h"
 
+#include <optional>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -21,6 +22,21 @@ QByteArray read_all(const QByteArray& path) {
 
 QByteArray setup_file_in(const QTemporaryDir& folder) {
     return setup_file_path(QFile::encodeName(folder.path()));
+}
+
+// The bytes this process has read from files so far, as the system counts
+// them (its own reads of the count included); nothing where it keeps none.
+std::optional<qint64> bytes_read_so_far() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:")) {
+            return line.mid(6).trimmed().toLongLong();
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -135,6 +151,43 @@ class SetupFileTest : public QObject {
         const auto line = read_setup_file(path);
         QVERIFY(line.has_value());
         QCOMPARE(line->size(), static_cast<qsizetype>(longest_first_line));
+    }
+
+    // However large the file, reading stops at the first CR or at what the
+    // file box can hold. Past its start the file is a hole, so it costs no
+    // disk however large it is; the bound is what the system counts as read.
+    void reading_stops_where_nothing_more_can_matter_data() {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<qint64>("most_read");
+        QTest::addColumn<qsizetype>("line_size");
+        constexpr qint64 slack = 64 * 1024;
+        QTest::newRow("a CR at the start") << QByteArray("first\r") << slack << qsizetype(5);
+        QTest::newRow("no CR at all")
+            << QByteArray("first") << static_cast<qint64>(longest_first_line) + slack
+            << static_cast<qsizetype>(longest_first_line);
+    }
+    void reading_stops_where_nothing_more_can_matter() {
+        QFETCH(QByteArray, start);
+        QFETCH(qint64, most_read);
+        QFETCH(qsizetype, line_size);
+        QTemporaryDir folder;
+        const QByteArray path = setup_file_in(folder);
+        QFile file(QFile::decodeName(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(start), start.size());
+        QVERIFY(file.resize(qint64{1} << 30));
+        file.close();
+
+        const std::optional<qint64> before = bytes_read_so_far();
+        if (!before) {
+            QSKIP("the system keeps no count of the bytes read");
+        }
+        const auto line = read_setup_file(path);
+        const qint64 read = *bytes_read_so_far() - *before;
+        QVERIFY(line.has_value());
+        QCOMPARE(line->size(), line_size);
+        QVERIFY(line->startsWith(start.left(5)));
+        QVERIFY2(read <= most_read, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
     }
 
     void write_to_a_folder_fails() {

@@ -175,7 +175,9 @@ class UndoControlsTest : public QObject {
     }
 
     // In a text box the keys do there what they do in any text box, and the
-    // screen and its history stay as they were.
+    // screen and its history stay as they were. Offscreen, a line edit binds
+    // all three keys itself; where it does not (Ctrl+Y under X without a
+    // desktop), e2e/undo_after_save.sh shows the box claims them still.
     void a_text_box_keeps_the_keys_data() {
         QTest::addColumn<QKeyCombination>("key");
         QTest::addColumn<QString>("box");

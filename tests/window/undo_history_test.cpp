@@ -45,7 +45,10 @@ ScreenFileBytes pattern(std::uint8_t seed) {
 }
 
 // A started editor (the start-up screen, saved, no steps) with the files the
-// commands read and write, and the screen after each command run so far.
+// commands read and write, and the screen each command left. A command's
+// screen is taken before the history hears of the command, so the screens
+// due come from the commands alone, never from the history under test; only
+// Undo and Redo leave a screen that the history made.
 class HistoryRun {
   public:
     HistoryRun() {
@@ -75,31 +78,32 @@ class HistoryRun {
             do_with(h_line_tool, {"35", "78", "9", "8", "0", "0", ""});
             break;
         case Command::load_a:
-            history.note_load(load_screen(state, path("a.bin")));
+            load_from(path("a.bin"));
             break;
         case Command::load_b:
-            history.note_load(load_screen(state, path("b.bin")));
+            load_from(path("b.bin"));
             break;
         case Command::load_missing:
-            history.note_load(load_screen(state, path("missing.bin")));
+            load_from(path("missing.bin"));
             break;
         case Command::load_folder:
-            history.note_load(load_screen(state, folder.path().toStdString()));
+            load_from(folder.path().toStdString());
             break;
         case Command::save:
-            history.note_save(save_screen(state, path("saved.bin")));
+            save_to(path("saved.bin"));
             break;
         case Command::save_fails:
-            history.note_save(save_screen(state, folder.path().toStdString()));
+            save_to(folder.path().toStdString());
             break;
         case Command::undo:
             history.undo();
+            screens.push_back(snapshot_of(state));
             break;
         case Command::redo:
             history.redo();
+            screens.push_back(snapshot_of(state));
             break;
         }
-        screens.push_back(snapshot_of(state));
     }
 
     QTemporaryDir folder;
@@ -110,7 +114,21 @@ class HistoryRun {
   private:
     void do_with(std::int16_t tool, const ToolBoxTexts& texts) {
         state.tool = tool;
-        history.note_do(run_do_command(state, texts));
+        const DoOutcome outcome = run_do_command(state, texts);
+        screens.push_back(snapshot_of(state));
+        history.note_do(outcome);
+    }
+
+    void load_from(const std::string& file) {
+        const LoadOutcome outcome = load_screen(state, file);
+        screens.push_back(snapshot_of(state));
+        history.note_load(outcome);
+    }
+
+    void save_to(const std::string& file) {
+        const SaveOutcome outcome = save_screen(state, file);
+        screens.push_back(snapshot_of(state));
+        history.note_save(outcome);
     }
 
     std::string path(const char* name) const { return (folder.path() + '/' + name).toStdString(); }
@@ -127,7 +145,9 @@ class HistoryRun {
 struct SequenceCase {
     const char* name;
     std::vector<Command> commands;
-    std::size_t screen_after; // the screen ends as it was after this many commands
+    // The screen ends as it was after this many commands: the last of them
+    // is never an Undo or a Redo, whose screens the history made.
+    std::size_t screen_after;
     bool changed;
     bool can_undo;
     bool can_redo;
@@ -144,6 +164,11 @@ TEST_P(UndoSequence, EndsWithItsScreenAndChangedFlag) {
         run.run(command);
     }
     ASSERT_LT(c.screen_after, run.screens.size());
+    if (c.screen_after > 0) {
+        const Command last = c.commands[c.screen_after - 1];
+        ASSERT_TRUE(last != Command::undo && last != Command::redo)
+            << "the screen due is the history's own";
+    }
     const ScreenSnapshot& due = run.screens[c.screen_after];
     EXPECT_EQ(run.state.screen_chr, due.screen_chr);
     EXPECT_EQ(run.state.screen_clr, due.screen_clr);
@@ -195,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
             "RedoBackToTheSaveClearsChanged", {draw, save, undo, redo}, 2, false, true, false},
         SequenceCase{"SaveAfterUndoMarksThatScreen",
                      {draw, draw, undo, save, redo, undo},
-                     3,
+                     1,
                      false,
                      true,
                      true},
