@@ -8,7 +8,7 @@
 namespace tilvern {
 namespace {
 
-constexpr QSizeF cell_size(screen_cell_width, screen_cell_height);
+constexpr QSizeF logical_cell_size(screen_cell_width, screen_cell_height);
 
 // A text-mode font fills its cell from the top, baseline and all. A smooth
 // font is centred in it, and a glyph wider than the cell (a fallback font's
@@ -21,14 +21,15 @@ void draw_glyph(QPainter& painter, ScreenLook look, const QString& text) {
         return;
     }
     const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
-    if (advance > cell_size.width()) {
+    if (advance > logical_cell_size.width()) {
         font.setPixelSize(
-            std::max(1, static_cast<int>(font.pixelSize() * cell_size.width() / advance)));
+            std::max(1, static_cast<int>(font.pixelSize() * logical_cell_size.width() / advance)));
     }
     const QFontMetricsF metrics(font);
-    const qreal x = (cell_size.width() - metrics.horizontalAdvance(text)) / 2;
+    const qreal x = (logical_cell_size.width() - metrics.horizontalAdvance(text)) / 2;
     const qreal baseline =
-        (cell_size.height() - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent();
+        (logical_cell_size.height() - (metrics.ascent() + metrics.descent())) / 2 +
+        metrics.ascent();
     painter.setFont(font);
     painter.drawText(QPointF(x, baseline), text);
 }
@@ -86,9 +87,9 @@ QRgb blend(QRgb foreground, QRgb background, int coverage) {
 
 ScreenPicture::ScreenPicture(ScreenLook look, qreal device_pixel_ratio)
     : look_(look), ratio_(device_pixel_ratio),
-      cell_size_(qRound(screen_cell_width * device_pixel_ratio),
-                 qRound(screen_cell_height * device_pixel_ratio)),
-      image_(screen_width * cell_size_.width(), screen_height * cell_size_.height(),
+      device_cell_size_(qRound(screen_cell_width * device_pixel_ratio),
+                        qRound(screen_cell_height * device_pixel_ratio)),
+      image_(screen_width * device_cell_size_.width(), screen_height * device_cell_size_.height(),
              QImage::Format_RGB32) {
     for (int number = 0; number < 16; ++number) {
         colours_[static_cast<std::size_t>(number)] = look_rgb(look, number);
@@ -132,9 +133,10 @@ const ScreenPicture::Mask& ScreenPicture::mask(std::uint8_t code) {
         // A bitmap font drawn at a larger size is rasterised afresh, not
         // enlarged, and its strokes come out uneven: it is drawn at its own
         // size and each of its pixels enlarged instead.
-        mask = is_pixel_sharp(look_) ? enlarged(render_mask(look_, text, cell_size.toSize(), 1),
-                                                cell_size.toSize(), cell_size_)
-                                     : render_mask(look_, text, cell_size_, ratio_);
+        mask = is_pixel_sharp(look_)
+                   ? enlarged(render_mask(look_, text, logical_cell_size.toSize(), 1),
+                              logical_cell_size.toSize(), device_cell_size_)
+                   : render_mask(look_, text, device_cell_size_, ratio_);
     }
     return mask;
 }
@@ -155,11 +157,11 @@ const ScreenPicture::Ramp& ScreenPicture::ramp(std::uint8_t attribute) {
 void ScreenPicture::draw_cell(std::uint8_t* bits, int x, int y) {
     const Ramp& colours = ramp(clr_(x, y));
     const std::uint8_t* coverage = mask(chr_(x, y)).data();
-    const int width = cell_size_.width();
+    const int width = device_cell_size_.width();
     const qsizetype line_bytes = image_.bytesPerLine();
     std::uint8_t* const top_left =
-        bits + y * cell_size_.height() * line_bytes + x * width * qsizetype{sizeof(QRgb)};
-    for (int row = 0; row < cell_size_.height(); ++row) {
+        bits + y * device_cell_size_.height() * line_bytes + x * width * qsizetype{sizeof(QRgb)};
+    for (int row = 0; row < device_cell_size_.height(); ++row) {
         auto* pixel = reinterpret_cast<QRgb*>(top_left + row * line_bytes);
         for (int column = 0; column < width; ++column) {
             pixel[column] = colours[*coverage++];

@@ -51,7 +51,7 @@ class ScreenPicture {
 
     ScreenLook look_;
     qreal ratio_;
-    QSize cell_size_; // in device pixels
+    QSize device_cell_size_;
     std::array<QRgb, 16> colours_;
     std::array<Mask, 256> masks_;                  // empty until first needed
     std::array<std::unique_ptr<Ramp>, 256> ramps_; // null until first needed

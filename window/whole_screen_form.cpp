@@ -16,6 +16,8 @@
 namespace tilvern {
 namespace {
 
+// The 640 x 368 grid at (8, 8), and below it a row of controls 25 high at
+// y = 384, with a margin of 8 all round.
 constexpr QSize client_size(656, 417);
 
 const QString picture_saved = QStringLiteral("Picture saved!");

@@ -63,15 +63,19 @@ class MessageSeamTest : public QObject {
         QFETCH(QMessageBox::StandardButton, pressed);
         QFETCH(MessageAnswer, answer);
         QString seen_title;
+        Qt::WindowModality seen_modality = Qt::NonModal;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box != nullptr);
             seen_title = box->windowTitle();
+            seen_modality = box->windowModality();
             box->button(pressed)->click();
         });
         QtMessageBoxes messages;
         QCOMPARE(messages.show(MessageIcon::question, QStringLiteral("Sure?"), buttons), answer);
         QCOMPARE(seen_title, QStringLiteral("Tilvern"));
+        // Modal to the whole program: the whole-screen window waits too.
+        QCOMPARE(seen_modality, Qt::ApplicationModal);
     }
 };
 

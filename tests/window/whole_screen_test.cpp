@@ -105,6 +105,10 @@ class WholeScreenTest : public QObject {
         QCOMPARE(view.windowModality(), Qt::NonModal);
         QCOMPARE(view.minimumSize(), view.maximumSize());
         QCOMPARE(view.grid->geometry().size(), QSize(640, 368));
+        QCOMPARE(view.pc_text_check->text(),
+                 QStringLiteral("PC text mode (code page 437, VGA colours)"));
+        QVERIFY(!view.pc_text_check->isChecked());
+        QCOMPARE(view.export_button->text(), QStringLiteral("Export PNG..."));
 
         fixture.open();
         QCOMPARE(form.findChildren<WholeScreenForm*>().size(), 1);
@@ -128,7 +132,7 @@ class WholeScreenTest : public QObject {
         QVERIFY(!view.isVisible());
     }
 
-    void the_window_stays_open_when_the_close_is_cancelled() {
+    void the_window_stays_open_when_the_close_is_cancelled_and_goes_on_the_next() {
         WholeScreenFixture fixture;
         MainForm& form = fixture.start();
         form.show();
@@ -137,6 +141,11 @@ class WholeScreenTest : public QObject {
         fixture.messages.answer_next(MessageAnswer::no);
         QVERIFY(!form.close());
         QVERIFY(view.isVisible());
+
+        // The next close, answered Yes, takes the window with it.
+        fixture.messages.answer_next(MessageAnswer::yes);
+        QVERIFY(form.close());
+        QVERIFY(!view.isVisible());
     }
 
     void cells_show_their_colours_in_both_looks_data() {
@@ -265,7 +274,7 @@ class WholeScreenTest : public QObject {
         QVERIFY(fixture.messages.shown.isEmpty());
     }
 
-    void the_grid_follows_do_load_and_the_bars() {
+    void the_grid_follows_do_undo_redo_and_load() {
         WholeScreenFixture fixture;
         MainForm& form = fixture.start();
         form.show();
@@ -274,6 +283,11 @@ class WholeScreenTest : public QObject {
         form.tool_panel->chr_box->setText(QStringLiteral("32"));
         form.tool_panel->clr_box->setText(QStringLiteral("79"));
         QTest::mouseClick(form.tool_panel->do_button, Qt::LeftButton);
+        QCOMPARE(colour_at(grid_pixels(view), cell_corner(40, 11)), QColor(128, 0, 0));
+        const QColor start_up_background(0, 128, 0);
+        QTest::mouseClick(form.findChild<QPushButton*>("undo_button"), Qt::LeftButton);
+        QCOMPARE(colour_at(grid_pixels(view), cell_corner(40, 11)), start_up_background);
+        QTest::mouseClick(form.findChild<QPushButton*>("redo_button"), Qt::LeftButton);
         QCOMPARE(colour_at(grid_pixels(view), cell_corner(40, 11)), QColor(128, 0, 0));
 
         // Load: a screen of attribute 16 * (y % 8) + 1 in row y.
