@@ -91,7 +91,7 @@ ScreenPicture::ScreenPicture(ScreenLook look, qreal device_pixel_ratio)
                         qRound(screen_cell_height * device_pixel_ratio)),
       image_(screen_width * device_cell_size_.width(), screen_height * device_cell_size_.height(),
              QImage::Format_RGB32) {
-    for (int number = 0; number < 16; ++number) {
+    for (int number = 0; number < colour_count; ++number) {
         colours_[static_cast<std::size_t>(number)] = look_rgb(look, number);
     }
     image_.setDevicePixelRatio(device_pixel_ratio);
@@ -144,8 +144,8 @@ const ScreenPicture::Mask& ScreenPicture::mask(std::uint8_t code) {
 const ScreenPicture::Ramp& ScreenPicture::ramp(std::uint8_t attribute) {
     std::unique_ptr<Ramp>& ramp = ramps_[attribute];
     if (ramp == nullptr) {
-        const QRgb foreground = colours_[attribute % 16u];
-        const QRgb background = colours_[attribute / 16u];
+        const QRgb foreground = colours_[static_cast<std::size_t>(foreground_of(attribute))];
+        const QRgb background = colours_[static_cast<std::size_t>(background_of(attribute))];
         ramp = std::make_unique<Ramp>();
         for (int coverage = 0; coverage < 256; ++coverage) {
             (*ramp)[static_cast<std::size_t>(coverage)] = blend(foreground, background, coverage);

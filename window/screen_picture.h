@@ -4,6 +4,7 @@
 // only the cells whose character or colour changed, each from its code's
 // glyph mask and its attribute's colour ramp, both made once and kept.
 
+#include "document/attribute.h"
 #include "document/plane.h"
 #include "window/screen_look.h"
 
@@ -52,9 +53,9 @@ class ScreenPicture {
     ScreenLook look_;
     qreal ratio_;
     QSize device_cell_size_;
-    std::array<QRgb, 16> colours_;
-    std::array<Mask, 256> masks_;                  // empty until first needed
-    std::array<std::unique_ptr<Ramp>, 256> ramps_; // null until first needed
+    std::array<QRgb, colour_count> colours_;
+    std::array<Mask, byte_value_count> masks_;                  // empty until first needed
+    std::array<std::unique_ptr<Ramp>, byte_value_count> ramps_; // null until first needed
     QImage image_;
     Plane chr_;
     Plane clr_;

@@ -26,7 +26,7 @@ struct TileLook {
     friend bool operator==(const TileLook&, const TileLook&) = default;
 };
 
-using TileLooks = std::array<TileLook, 105>;
+using TileLooks = std::array<TileLook, tile_count>;
 
 class TileGrid : public QWidget {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "window/vga_palette.h"
 
-#include "window/palette.h"
+#include "document/attribute.h"
 
 #include <array>
 #include <cassert>
@@ -18,7 +18,7 @@ constexpr std::array<QRgb, colour_count> colours = {
 } // namespace
 
 QRgb vga_rgb(int colour_number) {
-    assert(colour_number >= 0 && colour_number < colour_count);
+    assert(is_colour(colour_number));
     return colours[static_cast<std::size_t>(colour_number)];
 }
 
