@@ -19,7 +19,8 @@ constexpr std::array<const char*, colour_count> colour_names = {
 
 QString spoken_character(char32_t character) {
     const QString text = QString::fromUcs4(&character, 1);
-    const bool printable = character > U' ' && !(character >= 0x7F && character <= 0xA0);
+    const bool is_blank = character == U' ' || character == U'\u00A0';
+    const bool printable = !is_blank && !is_control_character(character);
     return printable ? text : QStringLiteral("code %1").arg(static_cast<unsigned>(character));
 }
 

@@ -6,6 +6,12 @@
 
 namespace tilvern {
 
+// Whether the character is a control (C0, DEL or C1): a code with no glyph,
+// nothing to see on its cell nor to read out.
+constexpr bool is_control_character(char32_t character) {
+    return character < U' ' || (character >= U'\x7F' && character < U'\xA0');
+}
+
 // Printable characters as they are; blanks and control codes by their code,
 // as "code 32".
 QString spoken_character(char32_t character);
