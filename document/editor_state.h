@@ -20,6 +20,7 @@ enum Tool : std::int16_t {
     f_rectangle_tool = 4,
     text_tool = 5,
 };
+inline constexpr int tool_count = text_tool + 1;
 
 struct EditorState {
     // The screen: character codes and colour attributes, cell for cell.

@@ -14,7 +14,7 @@ struct ToolRow {
 // Each tool shows the boxes whose values its operation receives: the
 // horizontal line takes its row from y 1, the vertical line its column from
 // x 1, and the text its first cell from x 1 and y 1.
-constexpr std::array<ToolRow, 6> tool_rows{{
+constexpr std::array<ToolRow, tool_count> tool_rows{{
     {{false, false, false, false, false}, "Filling tool selected."},
     {{true, true, true, false, false}, "Horizontal line tool selected."},
     {{true, false, true, true, false}, "Vertical line tool selected."},
@@ -23,7 +23,7 @@ constexpr std::array<ToolRow, 6> tool_rows{{
     {{true, false, true, false, true}, "Text tool selected."},
 }};
 
-bool is_tool(int tool) { return tool >= 0 && tool < static_cast<int>(tool_rows.size()); }
+bool is_tool(int tool) { return tool >= 0 && tool < tool_count; }
 
 } // namespace
 

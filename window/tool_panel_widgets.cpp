@@ -19,7 +19,7 @@ struct ToolButtonText {
     const char* tool_tip;
 };
 
-constexpr std::array<ToolButtonText, 6> tool_button_texts = {{
+constexpr std::array<ToolButtonText, tool_count> tool_button_texts = {{
     {"Fill", "Select filling tool."},
     {"H-line", "Select horizontal line tool."},
     {"V-line", "Select vertical line tool."},
@@ -57,7 +57,7 @@ ToolPanelWidgets::ToolPanelWidgets(QWidget* form, EditorState& state, MessageSea
       txt_box(make_box(form, "txt_box", {32, 176, 145, 19}, 80)),
       do_button(make_button(form, "do_button", QStringLiteral("Do"), {24, 208, 137, 25})),
       state_(state), messages_(messages), viewport_(viewport), history_(history) {
-    for (int index = 0; index < 6; ++index) {
+    for (int index = 0; index < tool_count; ++index) {
         const ToolButtonText& text = tool_button_texts[static_cast<std::size_t>(index)];
         QPushButton* button =
             make_button(form, "tool_button", QString::fromLatin1(text.caption),

@@ -34,7 +34,7 @@ class ToolPanelWidgets : public QObject {
     // Resets every box and sets the panel up for tool i.
     void select_tool(int i);
 
-    std::array<QPushButton*, 6> tool_button;
+    std::array<QPushButton*, tool_count> tool_button;
     QLabel* const tool_label;
     QLabel* const chr_label;
     QLineEdit* const chr_box;
