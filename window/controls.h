@@ -33,7 +33,8 @@ void set_auto_caption(QLabel* label, const QString& caption);
 QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation orientation,
                             QRect place, int maximum);
 
-// Moves a window so that it stands in the middle of its screen.
+// Moves a window so that its frame, title bar included, stands in the middle
+// of its screen, even before the window manager has framed it.
 void centre_on_screen(QWidget* window);
 
 } // namespace tilvern
