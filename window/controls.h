@@ -37,4 +37,10 @@ QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation o
 // of its screen, even before the window manager has framed it.
 void centre_on_screen(QWidget* window);
 
+// The program's windows of fixed size: a title bar with the system menu and
+// the minimise and close buttons, and no maximise button.
+inline constexpr Qt::WindowFlags fixed_window_flags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 } // namespace tilvern

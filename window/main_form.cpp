@@ -30,10 +30,6 @@ const QString save_changes_question =
     QStringLiteral("Save changes?\r\nSelect 'Yes' if you want to quit, or 'No' to go back and "
                    "do saving or something.");
 
-constexpr Qt::WindowFlags main_form_flags =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-
 void show_file_outcome(MessageSeam& messages, const FileOutcome& outcome) {
     const QString text = QString::fromStdString(outcome.text);
     if (outcome.kind == MessageKind::error) {
@@ -51,7 +47,7 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, SetupFilePlace set
 
 MainForm::MainForm(EditorState& state, MessageSeam& messages, FileDialogSeam& file_dialogs,
                    SetupFilePlace setup_file_place, QWidget* parent)
-    : QWidget(parent, main_form_flags), file_box(make_box(this, "file_box", {8, 8, 401, 19})),
+    : QWidget(parent, fixed_window_flags), file_box(make_box(this, "file_box", {8, 8, 401, 19})),
       load_button(make_button(this, "load_button", QStringLiteral("Load screen"), {8, 32, 81, 25})),
       save_button(
           make_button(this, "save_button", QStringLiteral("Save screen"), {96, 32, 81, 25})),
