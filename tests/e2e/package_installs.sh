@@ -85,7 +85,7 @@ else
   chmod a-w "$scratch/usr/bin"
 fi
 start_installed() {
-  (cd "$e2e_work" && exec "${as_user[@]}" env -u XDG_CONFIG_HOME HOME="$user_home" \
+  (cd "$e2e_work" && exec "${as_user[@]}" env HOME="$user_home" \
     XDG_RUNTIME_DIR="$user_runtime" "$program") >>"$e2e_work/editor.log" 2>&1 &
   e2e_pids+=($!)
   editor_pid=$!
