@@ -45,7 +45,7 @@ in_scratch --install "$package"
 icons=usr/share/icons/hicolor
 sizes=(16 24 32 48 64 128 256)
 expected=(usr/bin/tilvern "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
-  "$icons/scalable/apps/$id.svg")
+  "$icons/scalable/apps/$id.svg" usr/share/doc/tilvern/copyright)
 for size in "${sizes[@]}"; do
   expected+=("$icons/${size}x$size/apps/$id.png")
 done

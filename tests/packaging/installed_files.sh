@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # `cmake --install` into a prefix of the user's choosing lays Tilvern out by
-# the GNU install directories, and its menu entry and metainfo hold what a
-# desktop's menu and a software centre need, which their validators do not
-# ask for: the menu entry's categories and a command without file arguments;
-# the metainfo's summary, description, screenshot, licence and content
-# rating.
+# the GNU install directories, with its copyright file where a Debian
+# package keeps it; and its menu entry and metainfo hold what a desktop's
+# menu and a software centre need, which their validators do not ask for:
+# the menu entry's categories and a command without file arguments; the
+# metainfo's summary, description, screenshot, licence and content rating.
 # Usage: installed_files.sh <cmake> <build tree>
 set -euo pipefail
 cmake=$1
@@ -24,7 +24,7 @@ fail() {
 
 icons=share/icons/hicolor
 expected=(bin/tilvern "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
-  "$icons/scalable/apps/$id.svg")
+  "$icons/scalable/apps/$id.svg" share/doc/tilvern/copyright)
 for size in 16 24 32 48 64 128 256; do
   expected+=("$icons/${size}x$size/apps/$id.png")
 done
