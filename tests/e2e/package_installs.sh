@@ -3,9 +3,9 @@
 # machine's installed packages, so that dpkg checks its dependencies as it
 # would for /, while the machine itself is left alone. The program must land
 # on the PATH and its menu entry and icons where the menu looks for them; the
-# installed program must start on a real X server with its window, run by a
-# user who may not write to its folder, and keep its setup file in that
-# user's configuration folder; and removing the package must leave nothing
+# installed program must start on a real X server with its window, of the
+# class the menu entry names, run by a user who may not write to its folder,
+# and keep its setup file in that user's configuration folder; and removing the package must leave nothing
 # behind.
 # Usage: package_installs.sh <folder holding the package> <version>
 source "$(dirname "$0")/xvfb_session.sh"
@@ -45,7 +45,7 @@ in_scratch --install "$package"
 icons=usr/share/icons/hicolor
 sizes=(16 24 32 48 64 128 256)
 expected=(usr/bin/tilvern "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
-  "$icons/scalable/apps/$id.svg")
+  "$icons/scalable/apps/$id.svg" usr/share/doc/tilvern/copyright)
 for size in "${sizes[@]}"; do
   expected+=("$icons/${size}x$size/apps/$id.png")
 done
@@ -85,7 +85,7 @@ else
   chmod a-w "$scratch/usr/bin"
 fi
 start_installed() {
-  (cd "$e2e_work" && exec "${as_user[@]}" env -u XDG_CONFIG_HOME HOME="$user_home" \
+  (cd "$e2e_work" && exec "${as_user[@]}" env HOME="$user_home" \
     XDG_RUNTIME_DIR="$user_runtime" "$program") >>"$e2e_work/editor.log" 2>&1 &
   e2e_pids+=($!)
   editor_pid=$!
@@ -101,6 +101,11 @@ message=$(wait_for_window Tilvern) ||
 xdotool windowfocus --sync "$message" key --clearmodifiers Return
 wait_for_main_window
 expect_editor_running
+# A desktop knows the window for the menu entry's program, for its icon and
+# its place in the task bar, by the window's class.
+class=$(xprop -id "$main" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
+[[ -n $class && $class == "$(sed -n 's/^StartupWMClass=//p' "$entry")" ]] ||
+  fail "the main window's class '$class' is not the menu entry's StartupWMClass"
 close_main_window
 expect_editor_ends
 setup="$user_home/.config/$id/tilvstup.txt"

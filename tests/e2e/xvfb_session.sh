@@ -27,12 +27,19 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Everything the test's programs write for themselves stays in its folder.
+# Everything the test's programs write for themselves stays in its folder:
+# their settings, caches and logs go under HOME, where the caller's own
+# folders for them, named in XDG_*_HOME, would otherwise take them.
 export HOME="$e2e_work/home"
 export XDG_RUNTIME_DIR="$e2e_work/runtime"
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
+# Nor does the caller's desktop session reach it: its bus, its session
+# manager, and the name of its desktop, by which the toolkit would take up
+# that desktop's settings.
+unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER XDG_CURRENT_DESKTOP DESKTOP_SESSION \
+  KDE_FULL_SESSION KDE_SESSION_VERSION GNOME_DESKTOP_SESSION_ID
 # The editor runs on this test's X server, as a user's desktop starts it,
 # whatever the caller's environment chose: no other platform (offscreen,
 # Wayland), and none of the toolkit's scaling, style or theme settings, which
