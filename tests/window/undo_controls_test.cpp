@@ -223,6 +223,35 @@ class UndoControlsTest : public QObject {
         QVERIFY(two.fixture.messages.shown.isEmpty());
     }
 
+    // Pressing Undo from the keyboard until nothing is left leaves the focus
+    // on Redo, the button that can now take the steps again, and the other
+    // way round; it does not pass the other button by.
+    void a_button_with_nothing_left_hands_the_focus_to_the_other() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        fill_with(form, 'A');
+        fill_with(form, 'B');
+        undo_button(form)->setFocus();
+        const auto press_space = [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        };
+
+        press_space();
+        QCOMPARE(first_tile(form), U'A');
+        QCOMPARE(QApplication::focusWidget(), undo_button(form));
+        press_space();
+        QCOMPARE(first_tile(form), U'o');
+        QCOMPARE(QApplication::focusWidget(), redo_button(form));
+        press_space();
+        QCOMPARE(first_tile(form), U'A');
+        QCOMPARE(QApplication::focusWidget(), redo_button(form));
+        press_space();
+        QCOMPARE(first_tile(form), U'B');
+        QCOMPARE(QApplication::focusWidget(), undo_button(form));
+    }
+
     void keys_undo_and_redo_outside_the_text_boxes_data() {
         QTest::addColumn<QKeyCombination>("key");
         QTest::addColumn<QString>("focus");
