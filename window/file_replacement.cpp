@@ -56,18 +56,12 @@ FileDescriptor new_file_beside(const std::string& target, mode_t mode, std::stri
     return FileDescriptor{};
 }
 
-// The safe replace: the new file gets the old one's permissions, reaches
-// the disk, and only then takes the old one's name in one step.
-bool write_and_rename(FileDescriptor file, const std::string& name, const std::string& target,
-                      std::string_view content, const struct stat* old_status) {
-    const bool done =
-        file.write_all(content) &&
-        (old_status == nullptr || ::fchmod(file.get(), old_status->st_mode & 07777) == 0) &&
-        ::fsync(file.get()) == 0 && file.close() && ::rename(name.c_str(), target.c_str()) == 0;
-    if (!done) {
-        ::unlink(name.c_str());
-    }
-    return done;
+// The first half of the safe replace: the new file gets the old one's
+// permissions and reaches the disk, ready to take the old one's name.
+bool write_new_file(FileDescriptor file, std::string_view content, const struct stat* old_status) {
+    return file.write_all(content) &&
+           (old_status == nullptr || ::fchmod(file.get(), old_status->st_mode & 07777) == 0) &&
+           ::fsync(file.get()) == 0 && file.close();
 }
 
 // In place there is no second copy to fall back on, so the old content is
@@ -100,8 +94,20 @@ bool replace_file_content(const std::string& path, std::string_view content) {
     std::string name;
     FileDescriptor file = new_file_beside(target, exists ? 0600 : 0666, name);
     if (file.is_open()) {
-        return write_and_rename(std::move(file), name, target, content,
-                                exists ? &old_status : nullptr);
+        if (!write_new_file(std::move(file), content, exists ? &old_status : nullptr)) {
+            ::unlink(name.c_str());
+            return false;
+        }
+        if (::rename(name.c_str(), target.c_str()) == 0) {
+            return true;
+        }
+        // A sticky folder (as /tmp is) takes new files from anyone but lets
+        // only a file's owner replace it, and a file mounted on its own
+        // cannot be replaced at all: there too a file its user may write is
+        // rewritten in place.
+        const bool replace_refused = errno == EACCES || errno == EPERM || errno == EBUSY;
+        ::unlink(name.c_str());
+        return replace_refused && exists && write_in_place(target, content);
     }
     // A folder that refuses new files (the folder of an installed program,
     // say) can still hold a file its user may write: rewrite that in place.

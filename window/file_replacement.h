@@ -10,8 +10,9 @@ namespace tilvern {
 // Replaces the content of the file at path with content, creating the file
 // when it is missing. Where its folder takes a new file, the content goes
 // into a new file beside it, which then takes its place, so a failed write
-// leaves the old content whole. Where the folder refuses a new file but the
-// file itself may be written, it is rewritten in place. A symbolic link keeps
+// leaves the old content whole. Where the folder refuses a new file, or the
+// new file the old one's place, but the file itself may be written, it is
+// rewritten in place. A symbolic link keeps
 // pointing where it points: the file it leads to is replaced. A file that may
 // not be written is left alone. False when the content was not written.
 bool replace_file_content(const std::string& path, std::string_view content);

@@ -31,6 +31,13 @@ void add_keys(QWidget* form, const QList<QKeySequence>& keys, UndoControls* cont
     QObject::connect(shortcut, &QShortcut::activated, controls, asked);
 }
 
+void disable_handing_focus_to(QPushButton* button, QPushButton* other) {
+    if (button->window()->focusWidget() == button && other->isEnabled()) {
+        other->setFocus();
+    }
+    button->setEnabled(false);
+}
+
 } // namespace
 
 UndoControls::UndoControls(QWidget* form, const UndoHistory& history)
@@ -38,16 +45,36 @@ UndoControls::UndoControls(QWidget* form, const UndoHistory& history)
       undo_button(make_button(form, "undo_button", QStringLiteral("Undo"), {184, 32, 81, 25},
                               QStringLiteral("Undo the last drawing or load. (Ctrl+Z)"))),
       redo_button(make_button(form, "redo_button", QStringLiteral("Redo"), {272, 32, 81, 25},
-                              QStringLiteral("Redo what was undone. (Ctrl+Y)"))) {
-    undo_button->setEnabled(history.can_undo());
-    redo_button->setEnabled(history.can_redo());
-    connect(&history, &UndoHistory::can_undo_changed, undo_button, &QWidget::setEnabled);
-    connect(&history, &UndoHistory::can_redo_changed, redo_button, &QWidget::setEnabled);
+                              QStringLiteral("Redo what was undone. (Ctrl+Y)"))),
+      history_(history) {
+    follow_history();
+    connect(&history, &UndoHistory::can_undo_changed, this, &UndoControls::follow_history);
+    connect(&history, &UndoHistory::can_redo_changed, this, &UndoControls::follow_history);
     connect(undo_button, &QPushButton::clicked, this, &UndoControls::undo_asked);
     connect(redo_button, &QPushButton::clicked, this, &UndoControls::redo_asked);
     add_keys(form, undo_keys, this, &UndoControls::undo_asked);
     add_keys(form, redo_keys, this, &UndoControls::redo_asked);
     leave_keys_to_text_boxes(form);
+}
+
+// Enabling comes before disabling, so that a button that goes disabled with
+// the focus can hand it to the other: a keyboard user who presses either
+// until nothing is left lands on the other, not on the next control.
+void UndoControls::follow_history() {
+    const bool can_undo = history_.can_undo();
+    const bool can_redo = history_.can_redo();
+    if (can_undo) {
+        undo_button->setEnabled(true);
+    }
+    if (can_redo) {
+        redo_button->setEnabled(true);
+    }
+    if (!can_undo) {
+        disable_handing_focus_to(undo_button, redo_button);
+    }
+    if (!can_redo) {
+        disable_handing_focus_to(redo_button, undo_button);
+    }
 }
 
 // Before a key can trigger a shortcut, the focused widget is asked whether it

@@ -2,8 +2,9 @@
 // The Undo and Redo buttons and their keys: Ctrl+Z undoes, Ctrl+Y and
 // Ctrl+Shift+Z redo, anywhere in the main window but in a text box, which
 // keeps those keys for its own text. Each button is enabled exactly while
-// the history has a step for it. They only ask; the main window undoes,
-// redoes and redraws.
+// the history has a step for it, and one that goes disabled with the focus
+// hands it to the other. They only ask; the main window undoes, redoes and
+// redraws.
 
 #include <QObject>
 
@@ -34,7 +35,10 @@ class UndoControls : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void follow_history();
     void leave_keys_to_text_boxes(QWidget* form);
+
+    const UndoHistory& history_;
 };
 
 } // namespace tilvern

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Draws, saves, draws again and takes the second drawing back, with Ctrl+Z,
-# Ctrl+Y and the Undo button in turn: the screen is the saved one again, and
-# Ctrl+Y in the file box leaves it so, so the close asks nothing, and the
-# saved file is as it was saved.
+# Draws, saves, draws again and takes the second drawing back and forth
+# with Ctrl+Z, Ctrl+Y, Ctrl+Z and Ctrl+Shift+Z, and back with the Undo
+# button: the screen is the saved one again, and Ctrl+Y in the file box
+# leaves it so, so the close asks nothing, and the saved file is as it was
+# saved.
 # Usage: undo_after_save.sh <path to tilvern>
 source "$(dirname "$0")/xvfb_session.sh"
 
@@ -28,6 +29,10 @@ activate_main_window
 xdotool key --clearmodifiers ctrl+z
 expect_tiles "$(tile_rows 1)" "$(tile_rows F)"
 xdotool key --clearmodifiers ctrl+y
+expect_tiles "$(tile_rows 4)" "$(tile_rows E)"
+xdotool key --clearmodifiers ctrl+z
+expect_tiles "$(tile_rows 1)" "$(tile_rows F)"
+xdotool key --clearmodifiers ctrl+shift+z
 expect_tiles "$(tile_rows 4)" "$(tile_rows E)"
 click_control undo_button
 expect_tiles "$(tile_rows 1)" "$(tile_rows F)"

@@ -1,6 +1,7 @@
 // Replacing a file's content: by a new file where the folder allows one, in
-// place where it does not, through symbolic links, and never over a file that
-// may not be written.
+// place where it refuses the new file or lets only the owner replace the
+// file, through symbolic links, and never over a file that may not be
+// written.
 
 #include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +152,32 @@ class FileReplacementTest : public QObject {
         QCOMPARE(file_bytes(path), QByteArray("new\r\n"));
         QCOMPARE(status_of(path).st_ino, old_file);
         QVERIFY(!QFile::exists(QFile::decodeName(folder.file("missing.txt"))));
+    }
+
+    // A sticky folder, as /tmp is, takes new files from every user but lets
+    // only a file's owner replace it: another's file that may be written is
+    // written in place, and no new file is left beside it.
+    void a_sticky_folder_has_anothers_file_written_in_place() {
+        if (::geteuid() != 0) {
+            QSKIP("only root can leave a file of another user's here");
+        }
+        OpenFolder folder;
+        QCOMPARE(::chmod(folder.path().constData(), 01777), 0);
+        const QByteArray path = folder.file("setup.txt");
+        QVERIFY(write_file_bytes(path, "old and longer\r\n"));
+        QCOMPARE(::chmod(path.constData(), 0666), 0);
+        const ino_t old_file = status_of(path).st_ino;
+        {
+            const FileModesBite modes_bite;
+            if (!modes_bite.holds()) {
+                QSKIP("root cannot act as the user nobody here");
+            }
+            QVERIFY(replace(path, "new\r\n"));
+        }
+        QCOMPARE(file_bytes(path), QByteArray("new\r\n"));
+        QCOMPARE(status_of(path).st_ino, old_file);
+        QCOMPARE(QDir(folder.temporary.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("setup.txt")});
     }
 
     void a_path_that_names_no_file_fails_data() {

@@ -1,7 +1,8 @@
 // The Undo and Redo buttons and keys on the main window: when the buttons
-// are enabled, that they and the keys undo and redo and redraw the tiles and
-// nothing else, that a text box keeps the keys for itself, and that the
-// close question follows the screen back and forth.
+// are enabled, that no other command of the window is a step, that they and
+// the keys undo and redo and redraw the tiles and nothing else, that a text
+// box keeps the keys for itself, and that the close question follows the
+// screen back and forth.
 
 #include "support/form_fixture.h"
 #include "window/tile_grid.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace tilvern;
 
@@ -119,6 +121,79 @@ class UndoControlsTest : public QObject {
         expect_enabled(true, false);
     }
 
+    // Only a Do that drew and a Load that succeeded are steps. After one fill,
+    // each of these leaves the history as it was: one Undo takes back the
+    // fill and reaches the start-up screen, with nothing left to undo.
+    void nothing_else_is_a_step_data() {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("changed_after_undo"); // a Save marks the fill saved
+        for (const char* control :
+             {"h_scroll", "v_scroll", "b_scroll", "f_scroll", "tool_button(0)", "tool_button(1)",
+              "tool_button(2)", "tool_button(3)", "tool_button(4)", "tool_button(5)", "dec_to_chr",
+              "dec_to_clr", "chr_button", "clr_button", "place(0)", "credits_button",
+              "whole_screen_button"}) {
+            QTest::addRow("%s", control) << control << false;
+        }
+        QTest::newRow("a Do refused at a box") << "refused box" << false;
+        QTest::newRow("a Do refused by its operation") << "refused operation" << false;
+        QTest::newRow("a failed Load") << "failed load" << false;
+        QTest::newRow("a failed Save") << "failed save" << false;
+        QTest::newRow("a Save") << "save" << true;
+    }
+    void nothing_else_is_a_step() {
+        QFETCH(QString, event);
+        QFETCH(bool, changed_after_undo);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        const EditorState start_up = fixture.state;
+        fill_with(form, 'A');
+        ToolPanelWidgets& tools = *form.tool_panel;
+        if (event == QLatin1String("h_scroll") || event == QLatin1String("v_scroll") ||
+            event == QLatin1String("b_scroll") || event == QLatin1String("f_scroll")) {
+            form.findChild<QScrollBar*>(event)->setValue(5);
+        } else if (event == QLatin1String("place(0)")) {
+            QTest::mouseClick(form.viewport->place, Qt::LeftButton, {},
+                              TileGrid::tile_rect(0).center());
+        } else if (event == QLatin1String("credits_button")) {
+            QTimer::singleShot(0, [] {
+                if (QWidget* credits = QApplication::activeModalWidget()) {
+                    credits->close();
+                }
+            });
+            QTest::mouseClick(form.credits_button, Qt::LeftButton);
+            QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        } else if (event == QLatin1String("refused box")) {
+            tools.chr_box->setText(QStringLiteral("256"));
+            QTest::mouseClick(tools.do_button, Qt::LeftButton);
+        } else if (event == QLatin1String("refused operation")) {
+            tools.tool_button[1]->click();
+            tools.x1_box->setText(QStringLiteral("9"));
+            tools.x2_box->setText(QStringLiteral("8"));
+            QTest::mouseClick(tools.do_button, Qt::LeftButton);
+        } else if (event == QLatin1String("failed load")) {
+            click_file_button(form, form.load_button, fixture.folder());
+        } else if (event == QLatin1String("failed save")) {
+            click_file_button(form, form.save_button, fixture.folder());
+        } else if (event == QLatin1String("save")) {
+            click_file_button(form, form.save_button,
+                              fixture.folder() + QStringLiteral("/saved.bin"));
+        } else {
+            auto* button = form.findChild<QPushButton*>(event);
+            QVERIFY(button != nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(first_tile(form), U'A');
+        QVERIFY(undo_button(form)->isEnabled());
+        QVERIFY(!redo_button(form)->isEnabled());
+
+        QTest::mouseClick(undo_button(form), Qt::LeftButton);
+        QCOMPARE(fixture.state.screen_chr, start_up.screen_chr);
+        QCOMPARE(fixture.state.screen_clr, start_up.screen_clr);
+        QCOMPARE(fixture.state.changed, changed_after_undo);
+        QVERIFY(!undo_button(form)->isEnabled());
+        QVERIFY(redo_button(form)->isEnabled());
+    }
+
     void undo_and_redo_redraw_the_tiles_and_change_nothing_else() {
         TwoFills two;
         MainForm& form = two.form;
@@ -146,6 +221,35 @@ class UndoControlsTest : public QObject {
         QCOMPARE(form.tool_panel->tool_label->text(), tool_caption);
         QCOMPARE(two.fixture.state.tool, std::int16_t{text_tool});
         QVERIFY(two.fixture.messages.shown.isEmpty());
+    }
+
+    // Pressing Undo from the keyboard until nothing is left leaves the focus
+    // on Redo, the button that can now take the steps again, and the other
+    // way round; it does not pass the other button by.
+    void a_button_with_nothing_left_hands_the_focus_to_the_other() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        fill_with(form, 'A');
+        fill_with(form, 'B');
+        undo_button(form)->setFocus();
+        const auto press_space = [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        };
+
+        press_space();
+        QCOMPARE(first_tile(form), U'A');
+        QCOMPARE(QApplication::focusWidget(), undo_button(form));
+        press_space();
+        QCOMPARE(first_tile(form), U'o');
+        QCOMPARE(QApplication::focusWidget(), redo_button(form));
+        press_space();
+        QCOMPARE(first_tile(form), U'A');
+        QCOMPARE(QApplication::focusWidget(), redo_button(form));
+        press_space();
+        QCOMPARE(first_tile(form), U'B');
+        QCOMPARE(QApplication::focusWidget(), undo_button(form));
     }
 
     void keys_undo_and_redo_outside_the_text_boxes_data() {
