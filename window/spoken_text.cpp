@@ -19,7 +19,8 @@ constexpr std::array<const char*, colour_count> colour_names = {
 
 QString spoken_character(char32_t character) {
     const QString text = QString::fromUcs4(&character, 1);
-    const bool printable = character > U' ' && !(character >= 0x7F && character <= 0xA0);
+    // A soft hyphen (code 173) is drawn as nothing, like a blank or a control.
+    const bool printable = QChar::isPrint(character) && !QChar::isSpace(character);
     return printable ? text : QStringLiteral("code %1").arg(static_cast<unsigned>(character));
 }
 

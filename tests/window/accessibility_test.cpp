@@ -183,6 +183,33 @@ class AccessibilityTest : public QObject {
         QCOMPARE(pickers.colour_box->text(), QStringLiteral("138"));
     }
 
+    void the_preview_and_a_tile_say_a_character_alike_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a letter") << 65 << QStringLiteral("A");
+        QTest::newRow("an accented letter") << 233 << QStringLiteral("\u00E9");
+        QTest::newRow("the euro sign") << 128 << QStringLiteral("\u20AC");
+        QTest::newRow("nul") << 0 << QStringLiteral("code 0");
+        QTest::newRow("a control code") << 129 << QStringLiteral("code 129");
+        QTest::newRow("a blank") << 32 << QStringLiteral("code 32");
+        QTest::newRow("a no-break space") << 160 << QStringLiteral("code 160");
+        QTest::newRow("a soft hyphen, drawn as nothing") << 173 << QStringLiteral("code 173");
+    }
+    void the_preview_and_a_tile_say_a_character_alike() {
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        form.pickers->chr_preview(code);
+        fixture.state.screen_chr(0, 0) = static_cast<std::uint8_t>(code);
+        form.draw_screen();
+        QCOMPARE(name_of(form.pickers->preview), QStringLiteral("Preview: ") + said);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.viewport->place)
+                     ->child(0)
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Cell 0, 0: ") + said);
+    }
+
     void pressing_a_tile_opens_its_report() {
         FormFixture fixture;
         MainForm& form = fixture.start();
