@@ -116,6 +116,18 @@ class WholeScreenTest : public QObject {
         QCOMPARE(form.whole_screen(), &view);
     }
 
+    void the_button_brings_back_a_minimised_window() {
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        WholeScreenForm& view = fixture.open();
+        view.setWindowState(Qt::WindowMinimized);
+        QVERIFY(view.isMinimized());
+        fixture.open();
+        QVERIFY(!view.isMinimized());
+        QVERIFY(view.isVisible());
+    }
+
     void the_button_follows_save_undo_and_redo_in_the_focus_order() {
         WholeScreenFixture fixture;
         MainForm& form = fixture.start();
