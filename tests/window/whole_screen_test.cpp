@@ -184,6 +184,8 @@ class WholeScreenTest : public QObject {
         fixture.state.screen_clr(79, 22) = 0x1B;
         fixture.state.screen_chr(0, 22) = 0;
         fixture.state.screen_clr(0, 22) = 0x1F;
+        fixture.state.screen_chr(1, 22) = 255;
+        fixture.state.screen_clr(1, 22) = 0x1F;
         form.draw_screen();
         WholeScreenForm& view = fixture.open();
         QVERIFY(!view.pc_text_check->isChecked());
@@ -194,7 +196,9 @@ class WholeScreenTest : public QObject {
         QCOMPARE(cell_colours(image, 10, 5), QSet<QRgb>{brown_background.rgb()});
         QCOMPARE(colour_at(image, cell_corner(0, 22)), blue_background);
         if (pc_text) {
-            QCOMPARE(cell_colours(image, 0, 22), QSet<QRgb>{blue_background.rgb()}); // code 0
+            // Codes 0 and 255 are blank.
+            QCOMPARE(cell_colours(image, 0, 22), QSet<QRgb>{blue_background.rgb()});
+            QCOMPARE(cell_colours(image, 1, 22), QSet<QRgb>{blue_background.rgb()});
         }
         const QSet<QRgb> block = cell_colours(image, 79, 22);
         if (pc_text) {
