@@ -194,6 +194,8 @@ void MainForm::show_whole_screen() {
         whole_screen_ =
             new WholeScreenForm(this, state_, *viewport, *file_box, messages_, file_dialogs_);
     }
+    // Raising a minimised window leaves it minimised under most window managers.
+    whole_screen_->setWindowState(whole_screen_->windowState() & ~Qt::WindowMinimized);
     whole_screen_->show();
     whole_screen_->raise();
     whole_screen_->activateWindow();

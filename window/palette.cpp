@@ -1,5 +1,6 @@
 #include "window/palette.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 
@@ -18,6 +19,15 @@ constexpr std::array<QRgb, colour_count> colours = {
 QRgb palette_rgb(int colour_number) {
     assert(is_colour(colour_number));
     return colours[static_cast<std::size_t>(colour_number)];
+}
+
+std::optional<int> palette_number(QRgb colour) {
+    const auto found = std::find(colours.begin(), colours.end(),
+                                 qRgb(qRed(colour), qGreen(colour), qBlue(colour)));
+    if (found == colours.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - colours.begin());
 }
 
 } // namespace tilvern

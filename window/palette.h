@@ -6,6 +6,8 @@
 
 #include "document/attribute.h"
 
+#include <optional>
+
 #include <QColor>
 
 namespace tilvern {
@@ -15,5 +17,8 @@ QRgb palette_rgb(int colour_number);
 inline QColor palette_colour(int colour_number) {
     return QColor::fromRgb(palette_rgb(colour_number));
 }
+// The colour number a screen colour stands for; none for a colour the
+// palette does not hold (the tiles' look before the first redraw).
+std::optional<int> palette_number(QRgb colour);
 
 } // namespace tilvern

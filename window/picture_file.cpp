@@ -47,7 +47,19 @@ bool write_to_device(const QImage& picture, const QString& path) {
     return written && device.error() == QFileDevice::NoError;
 }
 
+// A picture the user may not write is left as it is, though its folder would
+// let a new file be renamed over it. QSaveFile asks access(2), which judges
+// by the real user; the effective one is who writes.
+bool may_replace(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    return ::faccessat(AT_FDCWD, name.constData(), F_OK, AT_EACCESS) != 0 ||
+           ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
+}
+
 bool write_through_temporary_file(const QImage& picture, const QString& path) {
+    if (!may_replace(path)) {
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;

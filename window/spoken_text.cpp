@@ -19,8 +19,8 @@ constexpr std::array<const char*, colour_count> colour_names = {
 
 QString spoken_character(char32_t character) {
     const QString text = QString::fromUcs4(&character, 1);
-    const bool is_blank = character == U' ' || character == U'\u00A0';
-    const bool printable = !is_blank && !is_control_character(character);
+    // A soft hyphen (code 173) is drawn as nothing, like a blank or a control.
+    const bool printable = QChar::isPrint(character) && !QChar::isSpace(character);
     return printable ? text : QStringLiteral("code %1").arg(static_cast<unsigned>(character));
 }
 

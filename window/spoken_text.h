@@ -12,8 +12,8 @@ constexpr bool is_control_character(char32_t character) {
     return character < U' ' || (character >= U'\x7F' && character < U'\xA0');
 }
 
-// Printable characters as they are; blanks and control codes by their code,
-// as "code 32".
+// Printable characters as they are; blanks, control codes and the invisible
+// soft hyphen by their code, as "code 32".
 QString spoken_character(char32_t character);
 
 // A colour number 0..15 by its name, "black" to "bright white".

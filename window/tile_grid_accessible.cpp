@@ -1,6 +1,7 @@
 #include "window/tile_grid_accessible.h"
 
 #include "window/accessible_parts.h"
+#include "window/palette.h"
 #include "window/spoken_text.h"
 #include "window/tile_grid.h"
 
@@ -15,15 +16,26 @@ class TileAccessible final : public WidgetPartAccessible<TileGrid>,
   public:
     using WidgetPartAccessible::WidgetPartAccessible;
 
+    // The cell and its character as the name, its colours as the
+    // description, as the preview has them.
     QString text(QAccessible::Text kind) const override {
-        if (owner() == nullptr || kind != QAccessible::Name) {
+        if (owner() == nullptr) {
             return {};
         }
-        const Cell cell = owner()->tile_screen_cell(index());
-        return QStringLiteral("Cell %1, %2: %3")
-            .arg(cell.x)
-            .arg(cell.y)
-            .arg(spoken_character(owner()->tile(index()).character));
+        const TileLook& look = owner()->tile(index());
+        if (kind == QAccessible::Name) {
+            const Cell cell = owner()->tile_screen_cell(index());
+            return QStringLiteral("Cell %1, %2: %3")
+                .arg(cell.x)
+                .arg(cell.y)
+                .arg(spoken_character(look.character));
+        }
+        const std::optional<int> background = palette_number(look.background);
+        const std::optional<int> foreground = palette_number(look.foreground);
+        if (kind == QAccessible::Description && background && foreground) {
+            return spoken_colours(*background, *foreground);
+        }
+        return {};
     }
     QRect rect() const override { return on_screen(TileGrid::tile_rect(index())); }
     QAccessible::Role role() const override { return QAccessible::Button; }

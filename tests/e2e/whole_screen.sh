@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The whole-screen window on a real desktop: it opens from its button, shows
-# a line drawn with Do, moves the viewport when a cell is clicked, switches
-# to PC text mode and exports the screen as a PNG through the toolkit's save
-# dialog, answered with keys. A screen reader reads its rows.
+# The whole-screen window on a real desktop: it opens from its button, which
+# also brings it back from being minimised, shows a line drawn with Do, moves
+# the viewport when a cell is clicked, switches to PC text mode and exports
+# the screen as a PNG through the toolkit's save dialog, answered with keys.
+# A screen reader reads its rows.
 # Usage: whole_screen.sh <path to tilvern>
 source "$(dirname "$0")/xvfb_session.sh"
 
@@ -12,6 +13,13 @@ start_editor "$1"
 wait_for_main_window
 open_whole_screen
 [[ $(window_size "$view") == 656x417 ]] || fail "the whole-screen window is $(window_size "$view")"
+
+# Minimised, the window comes back at the button.
+xdotool windowminimize --sync "$view"
+activate_main_window
+click_control whole_screen_button
+wait_until sh -c "xprop -id $view WM_STATE | grep -q 'window state: Normal'" ||
+  fail "the button left the whole-screen window minimised"
 
 # The start-up screen: "o" in light green on green.
 expect_view_cell 40 11 "0 128 0"

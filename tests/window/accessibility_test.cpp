@@ -1,6 +1,7 @@
 // What a screen reader finds: every control named as a user would name it,
-// the tiles as cells with their character, pressable like a click, and the
-// preview with its character and colours as the pickers change them.
+// the tiles as cells with their character and colours, pressable like a
+// click, and the preview with its character and colours as the pickers
+// change them.
 
 #include "support/form_fixture.h"
 #include "window/picker_widgets.h"
@@ -130,21 +131,29 @@ class AccessibilityTest : public QObject {
         QCOMPARE(name_of(form.findChild<QWidget*>(object)), name);
     }
 
-    void tiles_name_their_cell_and_character() {
+    void tiles_say_their_cell_character_and_colours() {
         FormFixture fixture;
         MainForm& form = fixture.start();
         form.show();
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form.viewport->place);
         QCOMPARE(grid->childCount(), 105);
         QCOMPARE(grid->child(0)->text(QAccessible::Name), QStringLiteral("Cell 0, 0: o"));
+        QCOMPARE(grid->child(0)->text(QAccessible::Description),
+                 QStringLiteral("light green on green"));
         QCOMPARE(grid->indexOfChild(grid->child(17)), 17);
 
         fixture.state.screen_chr(79, 22) = 32;
+        fixture.state.screen_clr(79, 22) = 0xF0;
         fixture.state.screen_chr(65, 16) = 38;
+        fixture.state.screen_clr(65, 16) = 0x6E;
         form.viewport->h_scroll->setValue(65);
         form.viewport->v_scroll->setValue(16);
         QCOMPARE(grid->child(0)->text(QAccessible::Name), QStringLiteral("Cell 65, 16: &"));
+        QCOMPARE(grid->child(0)->text(QAccessible::Description),
+                 QStringLiteral("light yellow on yellow"));
         QCOMPARE(grid->child(104)->text(QAccessible::Name), QStringLiteral("Cell 79, 22: code 32"));
+        QCOMPARE(grid->child(104)->text(QAccessible::Description),
+                 QStringLiteral("black on bright white"));
     }
 
     void the_preview_says_its_character_and_colours() {
@@ -181,6 +190,33 @@ class AccessibilityTest : public QObject {
         QCOMPARE(pickers.preview->text(), QStringLiteral("A"));
         QCOMPARE(pickers.character_box->text(), QStringLiteral(" 65"));
         QCOMPARE(pickers.colour_box->text(), QStringLiteral("138"));
+    }
+
+    void the_preview_and_a_tile_say_a_character_alike_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a letter") << 65 << QStringLiteral("A");
+        QTest::newRow("an accented letter") << 233 << QStringLiteral("\u00E9");
+        QTest::newRow("the euro sign") << 128 << QStringLiteral("\u20AC");
+        QTest::newRow("nul") << 0 << QStringLiteral("code 0");
+        QTest::newRow("a control code") << 129 << QStringLiteral("code 129");
+        QTest::newRow("a blank") << 32 << QStringLiteral("code 32");
+        QTest::newRow("a no-break space") << 160 << QStringLiteral("code 160");
+        QTest::newRow("a soft hyphen, drawn as nothing") << 173 << QStringLiteral("code 173");
+    }
+    void the_preview_and_a_tile_say_a_character_alike() {
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        form.pickers->chr_preview(code);
+        fixture.state.screen_chr(0, 0) = static_cast<std::uint8_t>(code);
+        form.draw_screen();
+        QCOMPARE(name_of(form.pickers->preview), QStringLiteral("Preview: ") + said);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.viewport->place)
+                     ->child(0)
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Cell 0, 0: ") + said);
     }
 
     void pressing_a_tile_opens_its_report() {

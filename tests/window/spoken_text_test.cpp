@@ -1,5 +1,5 @@
 // What a screen reader hears for a character: the character itself where it
-// can be seen, and its code where it is a blank or a control.
+// can be seen, and its code where it is a blank, a control or drawn as nothing.
 
 #include "window/spoken_text.h"
 
@@ -23,6 +23,7 @@ class SpokenTextTest : public QObject {
         QTest::newRow("first C1 control") << 0x80u << QStringLiteral("code 128");
         QTest::newRow("last C1 control") << 0x9Fu << QStringLiteral("code 159");
         QTest::newRow("no-break space") << 0xA0u << QStringLiteral("code 160");
+        QTest::newRow("soft hyphen") << 0xADu << QStringLiteral("code 173");
         QTest::newRow("inverted exclamation mark") << 0xA1u << QStringLiteral("\u00A1");
         QTest::newRow("euro sign") << 0x20ACu << QStringLiteral("\u20AC");
         QTest::newRow("house") << 0x2302u << QStringLiteral("\u2302");

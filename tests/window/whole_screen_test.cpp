@@ -3,6 +3,7 @@
 // and what a screen reader reads.
 
 #include "support/answering_file_dialogs.h"
+#include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
 #include "window/picture_file.h"
 #include "window/screen_picture.h"
@@ -115,6 +116,18 @@ class WholeScreenTest : public QObject {
         QCOMPARE(form.whole_screen(), &view);
     }
 
+    void the_button_brings_back_a_minimised_window() {
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        WholeScreenForm& view = fixture.open();
+        view.setWindowState(Qt::WindowMinimized);
+        QVERIFY(view.isMinimized());
+        fixture.open();
+        QVERIFY(!view.isMinimized());
+        QVERIFY(view.isVisible());
+    }
+
     void the_button_follows_save_undo_and_redo_in_the_focus_order() {
         WholeScreenFixture fixture;
         MainForm& form = fixture.start();
@@ -171,6 +184,8 @@ class WholeScreenTest : public QObject {
         fixture.state.screen_clr(79, 22) = 0x1B;
         fixture.state.screen_chr(0, 22) = 0;
         fixture.state.screen_clr(0, 22) = 0x1F;
+        fixture.state.screen_chr(1, 22) = 255;
+        fixture.state.screen_clr(1, 22) = 0x1F;
         form.draw_screen();
         WholeScreenForm& view = fixture.open();
         QVERIFY(!view.pc_text_check->isChecked());
@@ -181,7 +196,9 @@ class WholeScreenTest : public QObject {
         QCOMPARE(cell_colours(image, 10, 5), QSet<QRgb>{brown_background.rgb()});
         QCOMPARE(colour_at(image, cell_corner(0, 22)), blue_background);
         if (pc_text) {
-            QCOMPARE(cell_colours(image, 0, 22), QSet<QRgb>{blue_background.rgb()}); // code 0
+            // Codes 0 and 255 are blank.
+            QCOMPARE(cell_colours(image, 0, 22), QSet<QRgb>{blue_background.rgb()});
+            QCOMPARE(cell_colours(image, 1, 22), QSet<QRgb>{blue_background.rgb()});
         }
         const QSet<QRgb> block = cell_colours(image, 79, 22);
         if (pc_text) {
@@ -390,39 +407,62 @@ class WholeScreenTest : public QObject {
         QTest::newRow("a folder") << "sub" << false;
         QTest::newRow("a full disk") << "/dev/full" << false;
         QTest::newRow("a folder without write permission") << "locked/end.png" << true;
+        QTest::newRow("a picture without write permission") << "kept.png" << true;
         QTest::newRow("a pipe") << "pipe" << false;
     }
     void export_failures_are_reported_and_leave_nothing_behind() {
         QFETCH(QString, path);
         QFETCH(bool, needs_permission_checks);
-        if (needs_permission_checks && ::geteuid() == 0) {
-            QSKIP("running as root, whom file permissions do not stop");
-        }
         WholeScreenFixture fixture;
         fixture.start();
+        // Open to every user, so that only the modes named here stop one.
+        constexpr QFile::Permissions read_and_enter = QFile::ReadOwner | QFile::ExeOwner |
+                                                      QFile::ReadGroup | QFile::ExeGroup |
+                                                      QFile::ReadOther | QFile::ExeOther;
+        constexpr QFile::Permissions all =
+            read_and_enter | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
         QTemporaryDir folder;
+        QVERIFY(QFile::setPermissions(folder.path(), all));
         QDir dir(folder.path());
         QVERIFY(dir.mkdir(QStringLiteral("sub")));
         QVERIFY(dir.mkdir(QStringLiteral("locked")));
-        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
-                                      QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")), read_and_enter));
         QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(),
                          0666) == 0);
+        const QByteArray kept_bytes("an older picture");
+        QFile kept(dir.filePath(QStringLiteral("kept.png")));
+        QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write(kept_bytes) == kept_bytes.size());
+        kept.close();
+        QVERIFY(kept.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const QStringList before = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
         WholeScreenForm& view = fixture.open();
         fixture.dialogs.answer = path.startsWith('/') ? path : dir.filePath(path);
-        QTest::mouseClick(view.export_button, Qt::LeftButton);
+        {
+            std::optional<FileModesBite> modes_bite;
+            if (needs_permission_checks) {
+                modes_bite.emplace();
+                if (!modes_bite->holds()) {
+                    QSKIP("root cannot act as the user nobody here");
+                }
+                // The same user may write beside them: the modes alone stop it.
+                QVERIFY(save_png(view.grid->picture_at_96_dpi(), folder.filePath("allowed.png")));
+                QVERIFY(QFile::remove(folder.filePath("allowed.png")));
+            }
+            QTest::mouseClick(view.export_button, Qt::LeftButton);
+        }
         QCOMPARE(
             fixture.messages.shown,
             (QList<RecordedMessage>{{MessageIcon::error, not_saved_text, MessageButtons::ok}}));
         QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
         QVERIFY(QDir(dir.filePath(QStringLiteral("sub"))).isEmpty());
         QVERIFY(QDir(dir.filePath(QStringLiteral("locked"))).isEmpty());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), kept_bytes);
+        kept.close();
         struct stat status {};
         QVERIFY(::stat("/dev/full", &status) == 0 && S_ISCHR(status.st_mode));
-        QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(dir.filePath(QStringLiteral("locked")), all);
     }
 
     void a_cancelled_export_does_nothing() {
