@@ -3,6 +3,7 @@
 #include "window/fonts.h"
 #include "window/window_manager_frame.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,10 @@ QLineEdit* make_box(QWidget* parent, const char* name, QRect place, int max_leng
         box->setMaxLength(max_length);
     }
     return box;
+}
+
+QCheckBox* make_check_box(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    return named(new QCheckBox(caption, parent), name, place);
 }
 
 QLabel* make_label(QWidget* parent, const char* name, const QString& caption, QRect place) {

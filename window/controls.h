@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +21,9 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
 // A text box that starts empty and takes at most max_length characters
 // (0: no limit).
 QLineEdit* make_box(QWidget* parent, const char* name, QRect place, int max_length = 0);
+
+// A check box of fixed size, unchecked.
+QCheckBox* make_check_box(QWidget* parent, const char* name, const QString& caption, QRect place);
 
 // A label of fixed size with a left-aligned caption.
 QLabel* make_label(QWidget* parent, const char* name, const QString& caption, QRect place);

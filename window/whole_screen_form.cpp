@@ -23,24 +23,12 @@ constexpr QSize client_size(656, 417);
 const QString picture_saved = QStringLiteral("Picture saved!");
 const QString picture_not_saved = QStringLiteral("Couldn't save the picture!");
 
-constexpr Qt::WindowFlags whole_screen_flags =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-
-QCheckBox* make_check_box(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* check = new QCheckBox(caption, parent);
-    check->setObjectName(QString::fromLatin1(name));
-    check->setFont(dialog_font());
-    check->setGeometry(place);
-    return check;
-}
-
 } // namespace
 
 WholeScreenForm::WholeScreenForm(QWidget* main_form, const EditorState& state, Viewport& viewport,
                                  const QLineEdit& file_box, MessageSeam& messages,
                                  FileDialogSeam& file_dialogs)
-    : QWidget(main_form, whole_screen_flags), grid(new WholeScreenGrid(this)),
+    : QWidget(main_form, fixed_window_flags), grid(new WholeScreenGrid(this)),
       pc_text_check(make_check_box(this, "pc_text_check",
                                    QStringLiteral("PC text mode (code page 437, VGA colours)"),
                                    {8, 384, 400, 25})),

@@ -1,5 +1,6 @@
 #include "window/whole_screen_grid.h"
 
+#include "window/spoken_text.h"
 #include "window/whole_screen_grid_accessible.h"
 
 #include <QMouseEvent>
@@ -70,8 +71,8 @@ QString WholeScreenGrid::row_text(int y) const {
     for (int x = 0; x < screen_width; ++x) {
         const char32_t character = look_character(look(), picture_->chr()(x, y));
         // A control character is no text to read out; its cell shows no letter.
-        const bool is_control = character < 0x20 || (character >= 0x7F && character < 0xA0);
-        text += is_control ? QStringLiteral(" ") : QString::fromUcs4(&character, 1);
+        text += is_control_character(character) ? QStringLiteral(" ")
+                                                : QString::fromUcs4(&character, 1);
     }
     return text;
 }
