@@ -207,7 +207,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
                                           MessageButtons::yes_no) == MessageAnswer::yes;
     // The path is remembered on every close; a setup file that cannot be
     // written does not hold the close up.
-    write_setup_file(setup_file_place_.setup_file, file_box_path());
+    write_setup_file(setup_file_place_, file_box_path());
     if (quit) {
         if (whole_screen_ != nullptr) {
             whole_screen_->close();

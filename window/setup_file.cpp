@@ -64,7 +64,7 @@ SetupFilePlace place_setup_file(const QByteArray& program_folder, const QByteArr
     if (holds_one || writable || config_folder.isEmpty()) {
         return {beside_the_program, program_folder};
     }
-    return {setup_file_path(config_folder), program_folder};
+    return {setup_file_path(config_folder), program_folder, true};
 }
 
 QByteArray fallback_file_box_path(const QByteArray& program_folder) {
@@ -105,14 +105,18 @@ std::optional<QByteArray> read_setup_file(const QByteArray& path) {
 }
 
 bool write_setup_file(const QByteArray& path, const QByteArray& line) {
-    // The user's configuration folder for the program is made at the first
-    // close; a folder beside the program is there already.
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path.toStdString()).parent_path(),
-                                        ignored);
     const QByteArray content = line + QByteArrayLiteral("\r\n");
     return replace_file_content(path.toStdString(),
                                 std::string_view(content.constData(), content.size()));
+}
+
+bool write_setup_file(const SetupFilePlace& place, const QByteArray& line) {
+    if (place.makes_its_folder) {
+        std::error_code ignored;
+        std::filesystem::create_directories(
+            std::filesystem::path(place.setup_file.toStdString()).parent_path(), ignored);
+    }
+    return write_setup_file(place.setup_file, line);
 }
 
 } // namespace tilvern

@@ -21,6 +21,10 @@ QByteArray setup_file_path(const QByteArray& folder);
 struct SetupFilePlace {
     QByteArray setup_file;     // the setup file's path
     QByteArray program_folder; // the folder that holds the program
+    // Whether the setup file's folder is made when missing: the user's
+    // configuration folder is, at the first close; the program's own folder
+    // is there while the program runs, and one that went is never made anew.
+    bool makes_its_folder = false;
 };
 
 // Beside the program when its folder holds a setup file or may be written
@@ -50,8 +54,10 @@ std::optional<std::string> first_line(std::string_view bytes);
 // them costs nothing.
 std::optional<QByteArray> read_setup_file(const QByteArray& path);
 
-// Replaces the file's content with line and CR LF, making the folder it
-// lives in first when that is missing; false when that failed.
+// Replaces the file's content with line and CR LF; false when that failed.
 bool write_setup_file(const QByteArray& path, const QByteArray& line);
+// The same for the setup file of place, making its folder first where place
+// says so and it is missing.
+bool write_setup_file(const SetupFilePlace& place, const QByteArray& line);
 
 } // namespace tilvern

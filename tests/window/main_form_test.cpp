@@ -552,6 +552,15 @@ class MainFormTest : public QObject {
         QVERIFY(QDir(fixture.folder()).mkdir(QStringLiteral("tilvstup.txt")));
         QVERIFY(form.close());
     }
+
+    // Only the user's configuration folder is made for the setup file.
+    void a_program_folder_that_went_is_not_made_anew() {
+        FormFixture fixture(QByteArray("screen.bin\r\n"), "program");
+        MainForm& form = fixture.start();
+        QVERIFY(QDir(fixture.folder()).removeRecursively());
+        QVERIFY(form.close());
+        QVERIFY(!QFileInfo::exists(fixture.folder()));
+    }
 };
 
 QTEST_MAIN(MainFormTest)
