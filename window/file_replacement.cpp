@@ -86,7 +86,10 @@ bool replace_file_content(const std::string& path, std::string_view content) {
     const std::string target = link_target(path);
     struct stat old_status {};
     const bool exists = ::stat(target.c_str(), &old_status) == 0;
-    if (exists && (S_ISDIR(old_status.st_mode) || !may_write(target))) {
+    // Only a regular file has content to replace. A folder, a pipe or a
+    // device there (a link to /dev/null, say) would have the new file
+    // renamed over it and take its place.
+    if (exists && (!S_ISREG(old_status.st_mode) || !may_write(target))) {
         return false;
     }
     // Until it holds the old file's permissions, the new file is the owner's

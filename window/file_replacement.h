@@ -14,7 +14,8 @@ namespace tilvern {
 // new file the old one's place, but the file itself may be written, it is
 // rewritten in place. A symbolic link keeps
 // pointing where it points: the file it leads to is replaced. A file that may
-// not be written is left alone. False when the content was not written.
+// not be written is left alone, and so is anything there that is no regular
+// file (a folder, a pipe, a device). False when the content was not written.
 bool replace_file_content(const std::string& path, std::string_view content);
 
 } // namespace tilvern

@@ -1,13 +1,14 @@
 // Replacing a file's content: by a new file where the folder allows one, in
 // place where it refuses the new file or lets only the owner replace the
 // file, through symbolic links, and never over a file that may not be
-// written.
+// written nor over a pipe or a device.
 
 #include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
 #include "window/file_replacement.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -105,6 +106,41 @@ class FileReplacementTest : public QObject {
         QCOMPARE(link_text(folder.file("link")), first_text);
         QCOMPARE(file_bytes(target), QByteArray("new\r\n"));
         QVERIFY(S_ISREG(status_of(target).st_mode));
+    }
+
+    // A pipe or a device put where the file is (or where its link leads, as
+    // a link to /dev/null does) holds no content to replace: a new file
+    // renamed over it would take its place.
+    void a_pipe_or_device_in_the_files_place_stays_there_data() {
+        QTest::addColumn<mode_t>("kind");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("pipe") << mode_t{S_IFIFO} << false;
+        QTest::newRow("link to a pipe") << mode_t{S_IFIFO} << true;
+        QTest::newRow("device") << mode_t{S_IFCHR} << false;
+        QTest::newRow("link to a device") << mode_t{S_IFCHR} << true;
+    }
+    void a_pipe_or_device_in_the_files_place_stays_there() {
+        QFETCH(mode_t, kind);
+        QFETCH(bool, linked);
+        const OpenFolder folder;
+        const QByteArray node = folder.file("node");
+        // The null device's numbers: a write to it, should one get through,
+        // harms nothing.
+        if (::mknod(node.constData(), kind | 0666, kind == S_IFCHR ? makedev(1, 3) : 0) != 0) {
+            QSKIP("this process may not make device files");
+        }
+        QByteArray path = node;
+        if (linked) {
+            path = folder.file("setup.txt");
+            QCOMPARE(::symlink("node", path.constData()), 0);
+        }
+
+        QVERIFY(!replace(path, "new\r\n"));
+        QCOMPARE(status_of(node).st_mode & S_IFMT, kind);
+        QCOMPARE(QDir(folder.temporary.path())
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                     .size(),
+                 linked ? 2 : 1);
     }
 
     void a_file_that_may_not_be_written_is_left_alone() {
