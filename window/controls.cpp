@@ -3,6 +3,8 @@
 #include "window/fonts.h"
 #include "window/window_manager_frame.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,8 +90,13 @@ void centre_on_screen(QWidget* window) {
     const QMargins frame = window_manager_frame(window).value_or(
         QMargins(inside.left() - toolkit_frame.left(), inside.top() - toolkit_frame.top(),
                  toolkit_frame.right() - inside.right(), toolkit_frame.bottom() - inside.bottom()));
+    const QRect available = screen->availableGeometry();
     QRect place = inside.marginsAdded(frame);
-    place.moveCenter(screen->availableGeometry().center());
+    place.moveCenter(available.center());
+    // A window larger than the screen keeps its title bar, by which it is
+    // moved, and its left edge on the screen.
+    place.moveTopLeft(
+        QPoint(std::max(place.left(), available.left()), std::max(place.top(), available.top())));
     // The place of the client area, which the window manager keeps as given,
     // whatever frame it puts around it.
     window->setGeometry(place.marginsRemoved(frame));

@@ -38,7 +38,8 @@ QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation o
                             QRect place, int maximum);
 
 // Moves a window so that its frame, title bar included, stands in the middle
-// of its screen, even before the window manager has framed it.
+// of its screen, even before the window manager has framed it. A frame larger
+// than the screen starts at its top or left edge instead.
 void centre_on_screen(QWidget* window);
 
 // The program's windows of fixed size: a title bar with the system menu and

@@ -47,11 +47,12 @@ unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER XDG_CURRENT_DESKTOP DESKTOP_SESSI
 unset WAYLAND_DISPLAY "${!QT_@}"
 export QT_QPA_PLATFORM=xcb
 
-# Xvfb writes the display number it chose to the descriptor it is given.
+# Xvfb writes the display number it chose to the descriptor it is given. The
+# screen is 1024 x 768 unless the test sets e2e_screen_size before sourcing.
 # -noreset: without it the server resets whenever its last client leaves,
 # and refuses the clients that come in meanwhile.
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$e2e_work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 "${e2e_screen_size:-1024x768}x24" -nolisten tcp -noreset >"$e2e_work/xvfb.log" 2>&1 &
 e2e_pids+=($!)
 read -r -t 20 -u "$display_fd" display_number
 export DISPLAY=":$display_number"
