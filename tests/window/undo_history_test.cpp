@@ -232,6 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                      true},
         SequenceCase{
             "AFailedSaveMarksNothing", {draw, save_fails, undo, redo}, 1, true, true, false},
+        SequenceCase{
+            "AFailedSaveKeepsTheRedoPart", {draw, undo, save_fails, redo}, 1, true, true, false},
 
         // Load is a step and marks the screen it loaded
         SequenceCase{"UndoingALoadBringsTheWorkBack", {draw, load_a, undo}, 1, true, true, true},
@@ -248,7 +250,19 @@ INSTANTIATE_TEST_SUITE_P(
             "DrawingOverALoadAndUndoingIsSavedAgain", {load_a, draw, undo}, 1, false, true, true},
         SequenceCase{
             "AFailedLoadIsNoStep", {draw, load_missing, load_folder, undo}, 0, false, false, true},
-        SequenceCase{"AFailedLoadKeepsChanged", {draw, load_missing}, 1, true, true, false}),
+        SequenceCase{"AFailedLoadKeepsChanged", {draw, load_missing}, 1, true, true, false},
+        SequenceCase{"AFailedLoadKeepsTheSavedScreenSaved",
+                     {draw, save, draw, load_folder, undo},
+                     2,
+                     false,
+                     true,
+                     true},
+        SequenceCase{"AFailedLoadKeepsTheRedoPart",
+                     {draw, undo, load_missing, load_folder, redo},
+                     1,
+                     true,
+                     true,
+                     false}),
     [](const testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 // --- What Undo and Redo leave alone
