@@ -234,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
             "AFailedSaveMarksNothing", {draw, save_fails, undo, redo}, 1, true, true, false},
         SequenceCase{
             "AFailedSaveKeepsTheRedoPart", {draw, undo, save_fails, redo}, 1, true, true, false},
+        SequenceCase{"AFailedSaveKeepsChanged", {draw, save_fails}, 1, true, true, false},
 
         // Load is a step and marks the screen it loaded
         SequenceCase{"UndoingALoadBringsTheWorkBack", {draw, load_a, undo}, 1, true, true, true},
@@ -251,6 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{
             "AFailedLoadIsNoStep", {draw, load_missing, load_folder, undo}, 0, false, false, true},
         SequenceCase{"AFailedLoadKeepsChanged", {draw, load_missing}, 1, true, true, false},
+        SequenceCase{
+            "AFailedLoadKeepsChangedClear", {draw, save, load_missing}, 2, false, true, false},
         SequenceCase{"AFailedLoadKeepsTheSavedScreenSaved",
                      {draw, save, draw, load_folder, undo},
                      2,
