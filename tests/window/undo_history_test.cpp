@@ -352,6 +352,17 @@ TEST(UndoHistoryLimit, KeepsTheLastStepsAndDropsTheOldest) {
     EXPECT_TRUE(run.state.changed);
 }
 
+// However the limit is set, a user can take back the last thousand steps.
+TEST(UndoHistoryLimit, KeepsAtLeastTheLastThousandSteps) {
+    HistoryRun run;
+    draw_steps(run.state, run.history, 1000);
+    for (int step = 0; step < 1000; ++step) {
+        ASSERT_TRUE(run.history.undo()) << "undo " << step;
+    }
+    EXPECT_EQ(snapshot_of(run.state), run.screens[0]);
+    EXPECT_FALSE(run.state.changed);
+}
+
 TEST(UndoHistoryLimit, TheSavedMarkMovesWithTheStepsKept) {
     HistoryRun run;
     draw_steps(run.state, run.history, 1);
