@@ -64,7 +64,10 @@ bool write_through_temporary_file(const QImage& picture, const QString& path) {
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    if (!picture.save(&file, "PNG", png_quality)) {
+    // The picture's last bytes wait in the file's buffer, and commit() does
+    // not report a failure to write them (a disk that fills up): flushing
+    // first does.
+    if (!picture.save(&file, "PNG", png_quality) || !file.flush()) {
         file.cancelWriting(); // the temporary file goes with `file`
         return false;
     }

@@ -1,4 +1,5 @@
 #include "document/screen_file.h"
+#include "support/file_modes_bite.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <sys/socket.h>
@@ -228,17 +230,26 @@ class FailingPath : public InTempFolder, public ::testing::WithParamInterface<Fa
 
 TEST_P(FailingPath, ReportsItsMessageAndLeavesTheStateAlone) {
     const FailingPathCase& test_case = GetParam();
-    if (test_case.needs_permission_checks && ::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, whom file permissions do not stop";
-    }
     const std::string path = test_case.make_path(folder());
     const bool is_regular_file = path.find('\0') == std::string::npos && fs::is_regular_file(path);
     const Bytes file_before = is_regular_file ? read_file(path) : Bytes{};
 
     EditorState state = patterned_state();
     const EditorState before = state;
-    const FileOutcome outcome =
-        test_case.command == Command::load ? load_screen(state, path) : save_screen(state, path);
+    FileOutcome outcome;
+    {
+        std::optional<FileModesBite> modes_bite;
+        if (test_case.needs_permission_checks) {
+            // Only the file's own mode may stop the user the test acts as.
+            fs::permissions(folder(), fs::perms::all);
+            modes_bite.emplace();
+            if (!modes_bite->holds()) {
+                GTEST_SKIP() << "root cannot act as the user nobody here";
+            }
+        }
+        outcome = test_case.command == Command::load ? load_screen(state, path)
+                                                     : save_screen(state, path);
+    }
 
     EXPECT_EQ(outcome, (FileOutcome{false, MessageKind::error, test_case.text}));
     EXPECT_TRUE(state.screen_chr == before.screen_chr);

@@ -57,7 +57,9 @@ expect_view_cell 63 16 "0 0 0"
 
 # A screen reader reads the grid's 23 rows, each of 80 characters.
 rows=$("$e2e_python" "$e2e_here/whole_screen_rows.py") || fail "no readable grid"
-[[ $(sed -n 2,24p <<<"$rows" | wc -l) == 23 ]] || fail "the grid reads as: $rows"
+[[ $(tail -n +2 <<<"$rows" | wc -l) == 23 ]] || fail "the grid reads as: $rows"
+uneven=$(tail -n +2 <<<"$rows" | awk 'length($0) != 80 { print "row " NR - 1 ": " $0 }')
+[[ -z $uneven ]] || fail "rows not of 80 characters: $uneven"
 row_11=$(sed -n 13p <<<"$rows")
 [[ $row_11 == "$(printf 'o%.0s' {1..30})$(printf '#%.0s' {1..21})$(printf 'o%.0s' {1..29})" ]] ||
   fail "row 11 reads '$row_11'"

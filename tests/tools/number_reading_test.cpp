@@ -3,12 +3,14 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <random>
 #include <regex>
 #include <string>
+#include <system_error>
 
 namespace tilvern {
 namespace {
@@ -200,6 +202,39 @@ TEST(ReadNumber, AgreesWithTheGrammarOnRandomTexts) {
     EXPECT_GT(refused, text_count / 100);
 }
 
+// Where no locale of a decimal comma is installed, the C library takes one
+// made from its locale sources into a folder of the test's own (LOCPATH),
+// as Debian's "locales" package makes them.
+class MadeCommaLocale {
+  public:
+    MadeCommaLocale() {
+        std::string name =
+            (std::filesystem::temp_directory_path() / "comma_locale-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr) {
+            return;
+        }
+        folder_ = name;
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 " + folder_ + "/de_DE.UTF-8 >/dev/null 2>&1";
+        made_ = std::system(command.c_str()) == 0 && ::setenv("LOCPATH", folder_.c_str(), 1) == 0;
+    }
+    ~MadeCommaLocale() {
+        ::unsetenv("LOCPATH");
+        if (!folder_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder_, ignored);
+        }
+    }
+    MadeCommaLocale(const MadeCommaLocale&) = delete;
+    MadeCommaLocale& operator=(const MadeCommaLocale&) = delete;
+
+    bool made() const { return made_; }
+
+  private:
+    std::string folder_;
+    bool made_ = false;
+};
+
 // A locale whose decimal mark is a comma must change nothing.
 TEST(ReadNumber, IgnoresTheProcessLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
@@ -212,9 +247,17 @@ TEST(ReadNumber, IgnoresTheProcessLocale) {
             break;
         }
     }
+    std::optional<MadeCommaLocale> made;
     if (chosen == nullptr) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+        made.emplace();
+        if (made->made() && std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) {
+            chosen = "de_DE.UTF-8, made for the test";
+        }
     }
+    if (chosen == nullptr) {
+        GTEST_SKIP() << "no locale with a decimal comma is installed, and none could be made";
+    }
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",") << chosen;
     const std::optional<double> with_point = read_number("1.5");
     const std::optional<double> with_comma = read_number("1,5");
     std::setlocale(LC_ALL, previous.c_str());

@@ -232,6 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
                      true},
         SequenceCase{
             "AFailedSaveMarksNothing", {draw, save_fails, undo, redo}, 1, true, true, false},
+        SequenceCase{
+            "AFailedSaveKeepsTheRedoPart", {draw, undo, save_fails, redo}, 1, true, true, false},
+        SequenceCase{"AFailedSaveKeepsChanged", {draw, save_fails}, 1, true, true, false},
 
         // Load is a step and marks the screen it loaded
         SequenceCase{"UndoingALoadBringsTheWorkBack", {draw, load_a, undo}, 1, true, true, true},
@@ -248,7 +251,21 @@ INSTANTIATE_TEST_SUITE_P(
             "DrawingOverALoadAndUndoingIsSavedAgain", {load_a, draw, undo}, 1, false, true, true},
         SequenceCase{
             "AFailedLoadIsNoStep", {draw, load_missing, load_folder, undo}, 0, false, false, true},
-        SequenceCase{"AFailedLoadKeepsChanged", {draw, load_missing}, 1, true, true, false}),
+        SequenceCase{"AFailedLoadKeepsChanged", {draw, load_missing}, 1, true, true, false},
+        SequenceCase{
+            "AFailedLoadKeepsChangedClear", {draw, save, load_missing}, 2, false, true, false},
+        SequenceCase{"AFailedLoadKeepsTheSavedScreenSaved",
+                     {draw, save, draw, load_folder, undo},
+                     2,
+                     false,
+                     true,
+                     true},
+        SequenceCase{"AFailedLoadKeepsTheRedoPart",
+                     {draw, undo, load_missing, load_folder, redo},
+                     1,
+                     true,
+                     true,
+                     false}),
     [](const testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 // --- What Undo and Redo leave alone
@@ -333,6 +350,17 @@ TEST(UndoHistoryLimit, KeepsTheLastStepsAndDropsTheOldest) {
     EXPECT_EQ(snapshot_of(run.state), after_the_first);
     // The start-up screen went with the first step, and with it the mark.
     EXPECT_TRUE(run.state.changed);
+}
+
+// However the limit is set, a user can take back the last thousand steps.
+TEST(UndoHistoryLimit, KeepsAtLeastTheLastThousandSteps) {
+    HistoryRun run;
+    draw_steps(run.state, run.history, 1000);
+    for (int step = 0; step < 1000; ++step) {
+        ASSERT_TRUE(run.history.undo()) << "undo " << step;
+    }
+    EXPECT_EQ(snapshot_of(run.state), run.screens[0]);
+    EXPECT_FALSE(run.state.changed);
 }
 
 TEST(UndoHistoryLimit, TheSavedMarkMovesWithTheStepsKept) {

@@ -13,6 +13,8 @@
 #include "window/whole_screen_form.h"
 #include "window/whole_screen_grid.h"
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +64,35 @@ QSet<QRgb> cell_colours(const QImage& image, int x, int y, int ratio = 1) {
     }
     return colours;
 }
+
+// For as long as it lives, no file this process writes grows past a few
+// bytes, as on a full disk: a write past them fails (EFBIG) instead of
+// raising the signal that would end the process.
+class FullDisk {
+  public:
+    FullDisk() {
+        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        holds_ = ::getrlimit(RLIMIT_FSIZE, &previous_) == 0;
+        rlimit small = previous_;
+        small.rlim_cur = 64;
+        holds_ = holds_ && ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FullDisk() {
+        if (holds_) {
+            ::setrlimit(RLIMIT_FSIZE, &previous_);
+        }
+        std::signal(SIGXFSZ, previous_handler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    bool holds() const { return holds_; }
+
+  private:
+    rlimit previous_{};
+    void (*previous_handler_)(int) = nullptr;
+    bool holds_ = false;
+};
 
 const QString saved_text = QStringLiteral("Picture saved!");
 const QString not_saved_text = QStringLiteral("Couldn't save the picture!");
@@ -463,6 +494,51 @@ class WholeScreenTest : public QObject {
         struct stat status {};
         QVERIFY(::stat("/dev/full", &status) == 0 && S_ISCHR(status.st_mode));
         QFile::setPermissions(dir.filePath(QStringLiteral("locked")), all);
+    }
+
+    // The picture goes to a file beside the chosen one, and the disk fills up
+    // while it is written: the older picture stays, and no part of the new
+    // one is left.
+    void export_to_a_full_disk_leaves_the_folder_as_it_was_data() {
+        QTest::addColumn<bool>("older_picture");
+        QTest::newRow("a new picture") << false;
+        QTest::newRow("over an older picture") << true;
+    }
+    void export_to_a_full_disk_leaves_the_folder_as_it_was() {
+        QFETCH(bool, older_picture);
+        WholeScreenFixture fixture;
+        fixture.start();
+        WholeScreenForm& view = fixture.open();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("end.png"));
+        const QByteArray older_bytes("an older picture");
+        if (older_picture) {
+            QFile older(path);
+            QVERIFY(older.open(QIODevice::WriteOnly) &&
+                    older.write(older_bytes) == older_bytes.size());
+        }
+        fixture.dialogs.answer = path;
+        bool full = false;
+        {
+            const FullDisk full_disk;
+            full = full_disk.holds();
+            if (full) {
+                QTest::mouseClick(view.export_button, Qt::LeftButton);
+            }
+        }
+        if (!full) {
+            QSKIP("the size of the files this process writes cannot be limited here");
+        }
+        QCOMPARE(
+            fixture.messages.shown,
+            (QList<RecordedMessage>{{MessageIcon::error, not_saved_text, MessageButtons::ok}}));
+        QCOMPARE(
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            older_picture ? QStringList{QStringLiteral("end.png")} : QStringList{});
+        if (older_picture) {
+            QCOMPARE(file_bytes(QFile::encodeName(path)), older_bytes);
+        }
     }
 
     void a_cancelled_export_does_nothing() {
