@@ -1,6 +1,7 @@
 #include "window/controls.h"
 
 #include "window/fonts.h"
+#include "window/scroll_bar.h"
 #include "window/window_manager_frame.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 
 namespace tilvern {
 namespace {
@@ -68,7 +68,7 @@ void set_auto_caption(QLabel* label, const QString& caption) {
 
 QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation orientation,
                             QRect place, int maximum) {
-    auto* bar = named(new QScrollBar(orientation, parent), name, place);
+    auto* bar = named(new ScrollBar(orientation, parent), name, place);
     bar->setRange(0, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(1);

@@ -33,7 +33,8 @@ QLabel* make_auto_label(QWidget* parent, const char* name, QPoint place);
 void set_auto_caption(QLabel* label, const QString& caption);
 
 // A scroll bar with the range 0..maximum that moves by 1 on an arrow or
-// track click and reports a dragged thumb only once it is released.
+// track click or an arrow key and reports a dragged thumb only once it is
+// released.
 QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation orientation,
                             QRect place, int maximum);
 
