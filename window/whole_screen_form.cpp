@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -71,6 +72,15 @@ void WholeScreenForm::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) {
         disconnect(redraws_);
     }
+}
+
+// The keys its controls leave, Escape among them, come here.
+void WholeScreenForm::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void WholeScreenForm::show_screen() {

@@ -2,7 +2,8 @@
 // The whole-screen window, "Tilvern - whole screen": the grid that shows all
 // of the screen, the check box that picks its look and the PNG export. Not
 // modal; it follows every redraw of the viewport while it is open, and a
-// click on a cell moves the viewport there through its scroll bars.
+// click on a cell moves the viewport there through its scroll bars. Escape
+// closes it, as it closes a dialog.
 
 #include "document/editor_state.h"
 #include "window/file_dialog_seam.h"
@@ -36,6 +37,7 @@ class WholeScreenForm : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void show_screen();

@@ -176,6 +176,28 @@ class WholeScreenTest : public QObject {
         QVERIFY(!view.isVisible());
     }
 
+    // Escape closes the view as it closes a dialog, whichever of its
+    // controls has the focus; the main window stays as it was.
+    void escape_closes_the_window_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("check box") << QStringLiteral("pc_text_check");
+        QTest::newRow("export button") << QStringLiteral("export_button");
+    }
+    void escape_closes_the_window() {
+        QFETCH(QString, focus);
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        form.show();
+        WholeScreenForm& view = fixture.open();
+        QTest::keyClick(view.findChild<QWidget*>(focus), Qt::Key_Escape);
+        QVERIFY(!view.isVisible());
+        QVERIFY(form.isVisible());
+        QVERIFY(fixture.messages.texts().isEmpty());
+
+        fixture.open();
+        QVERIFY(view.isVisible());
+    }
+
     void the_window_stays_open_when_the_close_is_cancelled_and_goes_on_the_next() {
         WholeScreenFixture fixture;
         MainForm& form = fixture.start();
