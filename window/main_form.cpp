@@ -193,6 +193,8 @@ void MainForm::show_whole_screen() {
     if (whole_screen_ == nullptr) {
         whole_screen_ =
             new WholeScreenForm(this, state_, *viewport, *file_box, messages_, file_dialogs_);
+        // It shows each undo and redo, and takes their keys too.
+        undo_controls->take_keys_in(whole_screen_);
     }
     // Raising a minimised window leaves it minimised under most window managers.
     whole_screen_->setWindowState(whole_screen_->windowState() & ~Qt::WindowMinimized);

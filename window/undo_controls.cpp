@@ -21,8 +21,8 @@ bool is_undo_or_redo_key(const QKeyEvent& event) {
     return undo_keys.contains(pressed) || redo_keys.contains(pressed);
 }
 
-// The keys work wherever the focus is in the main window; a message box or
-// the credits window, being windows of their own, keep them from it.
+// The keys work wherever the focus is in the window; a message box or the
+// credits window, being windows of their own, keep them from it.
 void add_keys(QWidget* form, const QList<QKeySequence>& keys, UndoControls* controls,
               void (UndoControls::*asked)()) {
     auto* shortcut = new QShortcut(form);
@@ -52,9 +52,13 @@ UndoControls::UndoControls(QWidget* form, const UndoHistory& history)
     connect(&history, &UndoHistory::can_redo_changed, this, &UndoControls::follow_history);
     connect(undo_button, &QPushButton::clicked, this, &UndoControls::undo_asked);
     connect(redo_button, &QPushButton::clicked, this, &UndoControls::redo_asked);
-    add_keys(form, undo_keys, this, &UndoControls::undo_asked);
-    add_keys(form, redo_keys, this, &UndoControls::redo_asked);
-    leave_keys_to_text_boxes(form);
+    take_keys_in(form);
+}
+
+void UndoControls::take_keys_in(QWidget* window) {
+    add_keys(window, undo_keys, this, &UndoControls::undo_asked);
+    add_keys(window, redo_keys, this, &UndoControls::redo_asked);
+    leave_keys_to_text_boxes(window);
 }
 
 // Enabling comes before disabling, so that a button that goes disabled with
@@ -82,8 +86,8 @@ void UndoControls::follow_history() {
 // desktop's key bindings name Undo and Redo, and those differ between
 // desktops (Ctrl+Y is not Redo everywhere); so every box is made to claim all
 // three, and they reach it as ordinary key presses.
-void UndoControls::leave_keys_to_text_boxes(QWidget* form) {
-    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+void UndoControls::leave_keys_to_text_boxes(QWidget* window) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
         box->installEventFilter(this);
     }
 }

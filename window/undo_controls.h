@@ -1,10 +1,10 @@
 #pragma once
 // The Undo and Redo buttons and their keys: Ctrl+Z undoes, Ctrl+Y and
-// Ctrl+Shift+Z redo, anywhere in the main window but in a text box, which
-// keeps those keys for its own text. Each button is enabled exactly while
-// the history has a step for it, and one that goes disabled with the focus
-// hands it to the other. They only ask; the main window undoes, redoes and
-// redraws.
+// Ctrl+Shift+Z redo, anywhere in the main window and the whole-screen window
+// but in a text box, which keeps those keys for its own text. Each button is
+// enabled exactly while the history has a step for it, and one that goes
+// disabled with the focus hands it to the other. They only ask; the main
+// window undoes, redoes and redraws.
 
 #include <QObject>
 
@@ -27,6 +27,10 @@ class UndoControls : public QObject {
     QPushButton* const undo_button;
     QPushButton* const redo_button;
 
+    // Makes the keys work in another window of the program too, made with
+    // its text boxes, as they work in form.
+    void take_keys_in(QWidget* window);
+
   signals:
     void undo_asked();
     void redo_asked();
@@ -36,7 +40,7 @@ class UndoControls : public QObject {
 
   private:
     void follow_history();
-    void leave_keys_to_text_boxes(QWidget* form);
+    void leave_keys_to_text_boxes(QWidget* window);
 
     const UndoHistory& history_;
 };

@@ -28,6 +28,7 @@
 #include "window/undo_controls.h"
 #include "window/undo_history.h"
 #include "window/viewport.h"
+#include "window/whole_screen_form.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -722,11 +723,14 @@ class RandomUse {
         }
     }
 
-    // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, while the main window is
-    // active, except in a text box: there the box takes them.
+    // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, while the main window or
+    // the whole-screen window (which a click may have opened) is active,
+    // except in a text box: there the box takes them.
     void note_undo_key(QKeyCombination key, const QWidget* focus) {
-        if (qobject_cast<const QLineEdit*>(focus) != nullptr ||
-            QApplication::activeWindow() != form_.get()) {
+        const QWidget* active = QApplication::activeWindow();
+        const bool keys_work =
+            active != nullptr && (active == form_.get() || active == form_->whole_screen());
+        if (qobject_cast<const QLineEdit*>(focus) != nullptr || !keys_work) {
             return;
         }
         if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)) {

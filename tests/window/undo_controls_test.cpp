@@ -1,14 +1,15 @@
 // The Undo and Redo buttons and keys on the main window: when the buttons
 // are enabled, that no other command of the window is a step, that they and
-// the keys undo and redo and redraw the tiles and nothing else, that a text
-// box keeps the keys for itself, and that the close question follows the
-// screen back and forth.
+// the keys (in the whole-screen window too) undo and redo and redraw the
+// tiles and nothing else, that a text box keeps the keys for itself, and
+// that the close question follows the screen back and forth.
 
 #include "support/form_fixture.h"
 #include "window/tile_grid.h"
 #include "window/tool_panel_widgets.h"
 #include "window/undo_controls.h"
 #include "window/viewport.h"
+#include "window/whole_screen_form.h"
 
 #include <QApplication>
 #include <QFile>
@@ -270,6 +271,37 @@ class UndoControlsTest : public QObject {
         QVERIFY(two.active);
         MainForm& form = two.form;
         QWidget* target = focus == form.objectName() ? &form : form.findChild<QWidget*>(focus);
+        QVERIFY(target != nullptr);
+        target->setFocus();
+        press(target, key);
+        QCOMPARE(first_tile(form), shown);
+        QCOMPARE(two.fixture.state.screen_chr(0, 0), static_cast<std::uint8_t>(shown));
+        QVERIFY(two.fixture.messages.shown.isEmpty());
+    }
+
+    // The whole-screen window, which follows every undo and redo, takes the
+    // keys as the main window does.
+    void keys_undo_and_redo_in_the_whole_screen_window_data() {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<char32_t>("shown");
+        for (const char* focus : {"pc_text_check", "export_button"}) {
+            QTest::addRow("Ctrl+Z on %s", focus) << ctrl_z << focus << U'o';
+            QTest::addRow("Ctrl+Y on %s", focus) << ctrl_y << focus << U'B';
+            QTest::addRow("Ctrl+Shift+Z on %s", focus) << ctrl_shift_z << focus << U'B';
+        }
+    }
+    void keys_undo_and_redo_in_the_whole_screen_window() {
+        QFETCH(QKeyCombination, key);
+        QFETCH(QString, focus);
+        QFETCH(char32_t, shown);
+        TwoFills two;
+        MainForm& form = two.form;
+        QTest::mouseClick(form.whole_screen_button, Qt::LeftButton);
+        QWidget* view = form.whole_screen();
+        view->activateWindow();
+        QVERIFY(QTest::qWaitFor([view] { return QApplication::activeWindow() == view; }));
+        QWidget* target = view->findChild<QWidget*>(focus);
         QVERIFY(target != nullptr);
         target->setFocus();
         press(target, key);
