@@ -141,11 +141,16 @@ start_desktop() {
     fail "the accessibility bus did not start: $(cat "$e2e_work/accessibility.log")"
 }
 
-# The window manager alone, Openbox as start_desktop starts it.
+# The window manager alone, Openbox as start_desktop starts it. Openbox
+# claims the screen (_NET_SUPPORTING_WM_CHECK) before it loads its theme and
+# answers anything; the list of the windows it manages comes last, just
+# before it starts answering. A window opened before that asks for the size
+# of its frame while Openbox is still busy, and on a loaded machine the
+# editor's short wait for the answer runs out.
 start_window_manager() {
   openbox --config-file /etc/xdg/openbox/rc.xml </dev/null >"$e2e_work/openbox.log" 2>&1 &
   e2e_pids+=($!)
-  wait_until sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+  wait_until sh -c 'xprop -root _NET_CLIENT_LIST | grep -q "(WINDOW)"' ||
     fail "the window manager did not start: $(cat "$e2e_work/openbox.log")"
 }
 
