@@ -186,10 +186,16 @@ expect_message() {
 }
 
 # Answers the open message box with key presses ("Return" for OK) and waits
-# until it has gone.
+# until it has gone. The box is readable on the accessibility bus as soon as
+# the editor shows it, a moment before the window manager has mapped its
+# window.
 answer_message() {
-  local box
-  box=$(tilvern_windows not 577x377 | head -n 1)
+  local box=""
+  for _ in $(seq 200); do
+    box=$(tilvern_windows not 577x377 | head -n 1)
+    [[ -n "$box" ]] && break
+    sleep 0.1
+  done
   [[ -n "$box" ]] || fail "no message box to answer"
   xdotool windowactivate --sync "$box" key --clearmodifiers "$@"
   "$e2e_python" "$e2e_here/message_reader.py" gone >/dev/null || fail "the message box stayed open"
