@@ -381,7 +381,7 @@ expect_editor_ends() {
   wait_until sh -c "! kill -0 $editor_pid" || fail "the editor is still running"
   local status=0
   wait "$editor_pid" || status=$?
-  ((status == 0)) || fail "the editor ended with status $status"
+  ((status == 0)) || fail "the editor ended with status $status: $(tail -n 40 "$e2e_work/editor.log")"
 }
 
 # Opens the whole-screen window with its button and keeps its id in $view.
