@@ -8,8 +8,11 @@ set -euo pipefail
 e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 e2e_work=$(mktemp -d)
 e2e_pids=()
-# Debian's own Python, which has the accessibility library's bindings.
+# Debian's own Python, which has the accessibility library's bindings. The
+# readers import each other, and Python would leave their compiled forms in
+# the source tree.
 e2e_python=/usr/bin/python3
+export PYTHONDONTWRITEBYTECODE=1
 
 # Stops what the test started, the last started first, so that the editor
 # goes before the desktop it runs on.
