@@ -30,8 +30,10 @@ cp /var/lib/dpkg/status "$admin/"
 # may come or go while another install runs meanwhile; a list missing only
 # costs a warning.
 cp /var/lib/dpkg/info/*.list "$admin/info/" 2>/dev/null || true
+# dpkg looks on the PATH for the programs it runs itself (ldconfig,
+# start-stop-daemon), which a normal user's PATH leaves out with /usr/sbin.
 in_scratch() {
-  dpkg --root="$scratch" --force-not-root --log="$e2e_work/dpkg.log" "$@" >>"$e2e_work/dpkg.out" 2>&1 ||
+  PATH="$PATH:/usr/local/sbin:/usr/sbin:/sbin" dpkg --root="$scratch" --force-not-root --log="$e2e_work/dpkg.log" "$@" >>"$e2e_work/dpkg.out" 2>&1 ||
     fail "dpkg $*: $(cat "$e2e_work/dpkg.out")"
 }
 package_status() {

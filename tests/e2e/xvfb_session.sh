@@ -8,8 +8,11 @@ set -euo pipefail
 e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 e2e_work=$(mktemp -d)
 e2e_pids=()
-# Debian's own Python, which has the accessibility library's bindings.
+# Debian's own Python, which has the accessibility library's bindings. The
+# readers import each other, and Python would leave their compiled forms in
+# the source tree.
 e2e_python=/usr/bin/python3
+export PYTHONDONTWRITEBYTECODE=1
 
 # Stops what the test started, the last started first, so that the editor
 # goes before the desktop it runs on.
@@ -141,11 +144,16 @@ start_desktop() {
     fail "the accessibility bus did not start: $(cat "$e2e_work/accessibility.log")"
 }
 
-# The window manager alone, Openbox as start_desktop starts it.
+# The window manager alone, Openbox as start_desktop starts it. Openbox
+# claims the screen (_NET_SUPPORTING_WM_CHECK) before it loads its theme and
+# answers anything; the list of the windows it manages comes last, just
+# before it starts answering. A window opened before that asks for the size
+# of its frame while Openbox is still busy, and on a loaded machine the
+# editor's short wait for the answer runs out.
 start_window_manager() {
   openbox --config-file /etc/xdg/openbox/rc.xml </dev/null >"$e2e_work/openbox.log" 2>&1 &
   e2e_pids+=($!)
-  wait_until sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+  wait_until sh -c 'xprop -root _NET_CLIENT_LIST | grep -q "(WINDOW)"' ||
     fail "the window manager did not start: $(cat "$e2e_work/openbox.log")"
 }
 
@@ -181,10 +189,16 @@ expect_message() {
 }
 
 # Answers the open message box with key presses ("Return" for OK) and waits
-# until it has gone.
+# until it has gone. The box is readable on the accessibility bus as soon as
+# the editor shows it, a moment before the window manager has mapped its
+# window.
 answer_message() {
-  local box
-  box=$(tilvern_windows not 577x377 | head -n 1)
+  local box=""
+  for _ in $(seq 200); do
+    box=$(tilvern_windows not 577x377 | head -n 1)
+    [[ -n "$box" ]] && break
+    sleep 0.1
+  done
   [[ -n "$box" ]] || fail "no message box to answer"
   xdotool windowactivate --sync "$box" key --clearmodifiers "$@"
   "$e2e_python" "$e2e_here/message_reader.py" gone >/dev/null || fail "the message box stayed open"
@@ -370,7 +384,7 @@ expect_editor_ends() {
   wait_until sh -c "! kill -0 $editor_pid" || fail "the editor is still running"
   local status=0
   wait "$editor_pid" || status=$?
-  ((status == 0)) || fail "the editor ended with status $status"
+  ((status == 0)) || fail "the editor ended with status $status: $(tail -n 40 "$e2e_work/editor.log")"
 }
 
 # Opens the whole-screen window with its button and keeps its id in $view.
