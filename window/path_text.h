@@ -17,7 +17,6 @@ class PathText {
     explicit PathText(QByteArray bytes);
 
     const QString& text() const { return text_; }
-    const QByteArray& bytes() const { return bytes_; }
 
     // The bytes that shown names: this path's own while shown is its text,
     // else shown encoded as a file name.
