@@ -4,7 +4,9 @@
 //  - WidgetPartAccessible: one part, with no children, alive as long as its
 //    widget;
 //  - PartInterfaces: a widget's parts, each registered with the
-//    accessibility layer when first asked for and released with the owner.
+//    accessibility layer when first asked for and released with the owner;
+//  - install_accessible_factory: the widget's own description, made for
+//    every widget of its class.
 
 #include <array>
 #include <cstddef>
@@ -90,5 +92,22 @@ template <int count> class PartInterfaces {
   private:
     mutable std::array<QAccessible::Id, static_cast<std::size_t>(count)> ids_{};
 };
+
+// Makes the accessibility layer describe every Widget by an Accessible made
+// for it; safe to call more than once.
+template <class Widget, class Accessible> void install_accessible_factory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(
+            [](const QString& class_name, QObject* object) -> QAccessibleInterface* {
+                if (class_name != QLatin1String(Widget::staticMetaObject.className()) ||
+                    !object->isWidgetType()) {
+                    return nullptr;
+                }
+                return new Accessible(static_cast<Widget*>(object));
+            });
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 } // namespace tilvern

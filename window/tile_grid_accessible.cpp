@@ -75,22 +75,10 @@ class TileGridAccessible final : public QAccessibleWidget {
     PartInterfaces<tile_count> tiles_;
 };
 
-QAccessibleInterface* tile_grid_factory(const QString& class_name, QObject* object) {
-    if (class_name == QLatin1String(TileGrid::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new TileGridAccessible(static_cast<TileGrid*>(object));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void install_tile_grid_accessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(tile_grid_factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    install_accessible_factory<TileGrid, TileGridAccessible>();
 }
 
 } // namespace tilvern

@@ -56,22 +56,10 @@ class WholeScreenGridAccessible final : public QAccessibleWidget {
     PartInterfaces<screen_height> rows_;
 };
 
-QAccessibleInterface* whole_screen_grid_factory(const QString& class_name, QObject* object) {
-    if (class_name == QLatin1String(WholeScreenGrid::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new WholeScreenGridAccessible(static_cast<WholeScreenGrid*>(object));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void install_whole_screen_grid_accessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(whole_screen_grid_factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    install_accessible_factory<WholeScreenGrid, WholeScreenGridAccessible>();
 }
 
 } // namespace tilvern
