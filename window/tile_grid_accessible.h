@@ -1,7 +1,7 @@
 #pragma once
 // What a screen reader finds in the tiles: the grid as a table of 105 cells,
-// each named by the screen cell it shows and its character, and pressed as
-// a click on it is (opening the cell report).
+// each named by the screen cell it shows and its character, described by
+// its colours, and pressed as a click on it is (opening the cell report).
 
 namespace tilvern {
 
