@@ -21,13 +21,12 @@ namespace tilvern::bench {
 namespace {
 
 SetupFilePlace program_folder_with_setup_file(const QTemporaryDir& folder) {
-    QFile setup(folder.filePath(QStringLiteral("tilvstup.txt")));
-    if (!folder.isValid() || !setup.open(QIODevice::WriteOnly) ||
-        setup.write("screen.bin\r\n") < 0) {
+    const QByteArray program_folder = QFile::encodeName(folder.path());
+    const SetupFilePlace place{setup_file_path(program_folder), program_folder};
+    if (!folder.isValid() || !write_setup_file(place, QByteArrayLiteral("screen.bin"))) {
         throw std::runtime_error("cannot make a program folder for the redraw benchmark");
     }
-    const QByteArray program_folder = QFile::encodeName(folder.path());
-    return {setup_file_path(program_folder), program_folder};
+    return place;
 }
 
 // Printable characters and every colour pair, varied from cell to cell;
