@@ -5,6 +5,7 @@
 #include "document/filling.h"
 #include "window/undo_history.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstddef>
 #include <malloc.h>
