@@ -1,10 +1,11 @@
 // Tilvern: starts the editor's one window on the program's one editor state.
 
 #include "document/editor_state.h"
-#include "window/file_dialog_seam.h"
-#include "window/main_form.h"
-#include "window/message_seam.h"
-#include "window/setup_file.h"
+#include "window/accessibility/accessibility.h"
+#include "window/widgets/file_dialog_seam.h"
+#include "window/widgets/main_form.h"
+#include "window/widgets/message_seam.h"
+#include "window/widgets/setup_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +62,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(program_id);
+    tilvern::install_accessibility();
 
     tilvern::EditorState the_module;
     tilvern::QtMessageBoxes messages;

@@ -5,9 +5,10 @@
 
 #include "bench/quit_on_first_paint.h"
 #include "document/editor_state.h"
-#include "window/main_form.h"
-#include "window/message_seam.h"
-#include "window/setup_file.h"
+#include "window/accessibility/accessibility.h"
+#include "window/widgets/main_form.h"
+#include "window/widgets/message_seam.h"
+#include "window/widgets/setup_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    tilvern::install_accessibility();
 
     tilvern::EditorState the_module;
     tilvern::QtMessageBoxes messages;

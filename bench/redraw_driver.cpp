@@ -1,11 +1,11 @@
 #include "bench/redraw_driver.h"
 
 #include "document/attribute.h"
-#include "window/setup_file.h"
-#include "window/tile_grid.h"
-#include "window/viewport.h"
-#include "window/whole_screen_form.h"
-#include "window/whole_screen_grid.h"
+#include "window/widgets/setup_file.h"
+#include "window/widgets/tile_grid.h"
+#include "window/widgets/viewport.h"
+#include "window/widgets/whole_screen_form.h"
+#include "window/widgets/whole_screen_grid.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 // of a setup file without a CR: reading stops at what the file box can hold,
 // so the figures should not grow with it once past that.
 
-#include "window/setup_file.h"
+#include "window/widgets/setup_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 
 #include "document/editor_state.h"
 #include "document/filling.h"
-#include "window/undo_history.h"
+#include "session/undo_history.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

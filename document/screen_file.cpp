@@ -1,7 +1,7 @@
 #include "document/screen_file.h"
 
-#include "document/file_descriptor.h"
-#include "document/file_name.h"
+#include "files/file_descriptor.h"
+#include "files/file_name.h"
 
 #include <cerrno>
 #include <fcntl.h>

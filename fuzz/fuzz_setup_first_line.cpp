@@ -4,7 +4,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
-#include "window/setup_file.h"
+#include "window/widgets/setup_file.h"
 
 #include <string>
 

@@ -84,8 +84,9 @@ inline constexpr char32_t specials[32] = {
 // character could combine with its neighbours.
 inline std::optional<std::uint8_t> code_of(char32_t character) {
     for (std::uint8_t i = 0; i < 32; ++i) {
-        const char32_t character_of_code = specials[i] != 0 ? specials[i] : char32_t{0x80u + i};
-        if (character == character_of_code) {
+        const char32_t windows_1252_character =
+            specials[i] != 0 ? specials[i] : char32_t{0x80u + i};
+        if (character == windows_1252_character) {
             return static_cast<std::uint8_t>(0x80 + i);
         }
     }

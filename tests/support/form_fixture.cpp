@@ -1,6 +1,7 @@
 #include "support/form_fixture.h"
 
-#include "window/setup_file.h"
+#include "window/accessibility/accessibility.h"
+#include "window/widgets/setup_file.h"
 
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@ namespace tilvern {
 
 FormFixture::FormFixture(std::optional<QByteArray> setup_bytes, const QByteArray& folder_name)
     : program_folder_bytes(QFile::encodeName(temporary_folder.path())) {
+    install_accessibility();
     if (!folder_name.isEmpty()) {
         program_folder_bytes += '/' + folder_name;
         ::mkdir(program_folder_bytes.constData(), 0700);

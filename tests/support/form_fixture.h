@@ -5,7 +5,7 @@
 
 #include "document/editor_state.h"
 #include "support/recording_messages.h"
-#include "window/main_form.h"
+#include "window/widgets/main_form.h"
 
 #include <memory>
 #include <optional>

@@ -1,5 +1,5 @@
 #include "document/attribute.h"
-#include "document/code_page.h"
+#include "document/windows_1252.h"
 #include "tests/tools/drawn_screen.h"
 #include "tools/drawing_operations.h"
 #include "tools/text_codes.h"
@@ -90,7 +90,7 @@ std::string utf8_of(char32_t character) {
 TEST(TextRoundTrip, EveryCodesCharacterDrawsBackItsCode) {
     for (int code = 0; code < byte_value_count; ++code) {
         EditorState state = patterned_state();
-        const std::string typed = utf8_of(character_of_code(static_cast<std::uint8_t>(code)));
+        const std::string typed = utf8_of(windows_1252_character(static_cast<std::uint8_t>(code)));
 
         ASSERT_EQ(do_text(state, 0x07, 5, 6, typed), std::nullopt) << "code " << code;
 

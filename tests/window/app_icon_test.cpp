@@ -2,7 +2,7 @@
 // from the SVG at build time at a whole multiple of 32 pixels is the icon the
 // window draws, scaled up pixel for pixel.
 
-#include "window/app_icon.h"
+#include "window/platform/app_icon.h"
 
 #include <QImage>
 #include <QTest>

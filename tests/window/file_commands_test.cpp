@@ -3,8 +3,8 @@
 
 #include "document/attribute.h"
 #include "support/form_fixture.h"
-#include "window/tile_grid.h"
-#include "window/viewport.h"
+#include "window/widgets/tile_grid.h"
+#include "window/widgets/viewport.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,11 +3,11 @@
 // the kept tiles stay bounded and still draw right.
 
 #include "document/attribute.h"
-#include "document/code_page.h"
-#include "window/fonts.h"
-#include "window/glyph_cache.h"
-#include "window/palette.h"
-#include "window/tile_grid.h"
+#include "document/windows_1252.h"
+#include "window/pictures/fonts.h"
+#include "window/pictures/glyph_cache.h"
+#include "window/pictures/palette.h"
+#include "window/widgets/tile_grid.h"
 
 #include <QImage>
 #include <QTest>
@@ -70,7 +70,7 @@ class GlyphCacheTest : public QObject {
         QFETCH(qreal, ratio);
         GlyphCache glyphs(tile_font(), QSize(tile_width, tile_height));
         for (int code = 33; code < byte_value_count; ++code) {
-            const char32_t character = character_of_code(static_cast<std::uint8_t>(code));
+            const char32_t character = windows_1252_character(static_cast<std::uint8_t>(code));
             const QPixmap& pixmap = glyphs.glyph(character, qRgb(255, 255, 255), ratio);
             QCOMPARE(pixmap.devicePixelRatio(), ratio);
             const QImage image = pixmap.toImage();

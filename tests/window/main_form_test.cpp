@@ -3,9 +3,9 @@
 
 #include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
-#include "window/setup_file.h"
-#include "window/tile_grid.h"
-#include "window/viewport.h"
+#include "window/widgets/setup_file.h"
+#include "window/widgets/tile_grid.h"
+#include "window/widgets/viewport.h"
 
 #include <algorithm>
 #include <sys/stat.h>

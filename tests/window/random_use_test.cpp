@@ -13,22 +13,23 @@
 // and in every failure); TILVERN_RANDOM_EVENTS=<count> sets its length.
 
 #include "document/attribute.h"
-#include "document/code_page.h"
 #include "document/editor_state.h"
 #include "document/screen_snapshot.h"
 #include "document/viewport_cells.h"
+#include "document/windows_1252.h"
+#include "session/undo_history.h"
 #include "support/recording_messages.h"
-#include "window/credits_form.h"
-#include "window/main_form.h"
-#include "window/palette.h"
-#include "window/picker_widgets.h"
-#include "window/setup_file.h"
-#include "window/tile_grid.h"
-#include "window/tool_panel_widgets.h"
-#include "window/undo_controls.h"
-#include "window/undo_history.h"
-#include "window/viewport.h"
-#include "window/whole_screen_form.h"
+#include "window/accessibility/accessibility.h"
+#include "window/pictures/palette.h"
+#include "window/widgets/credits_form.h"
+#include "window/widgets/main_form.h"
+#include "window/widgets/picker_widgets.h"
+#include "window/widgets/setup_file.h"
+#include "window/widgets/tile_grid.h"
+#include "window/widgets/tool_panel_widgets.h"
+#include "window/widgets/undo_controls.h"
+#include "window/widgets/viewport.h"
+#include "window/widgets/whole_screen_form.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -257,6 +258,7 @@ class RandomUse {
         state_ = std::make_unique<EditorState>();
         answers_.shown.clear();
         const QByteArray folder = QFile::encodeName(program_folder());
+        install_accessibility();
         form_ = std::make_unique<MainForm>(*state_, answers_,
                                            SetupFilePlace{setup_file_path(folder), folder});
         // Start-up may report the setup file, and nothing else.
@@ -941,7 +943,7 @@ class RandomUse {
             const std::uint8_t attribute = state_->screen_clr(cell.x, cell.y);
             const TileLook due{palette_rgb(background_of(attribute)),
                                palette_rgb(foreground_of(attribute)),
-                               character_of_code(state_->screen_chr(cell.x, cell.y))};
+                               windows_1252_character(state_->screen_chr(cell.x, cell.y))};
             if (!(viewport.place->tile(tile) == due)) {
                 return QStringLiteral("place(%1) does not show cell (%2, %3)")
                     .arg(tile)

@@ -1,7 +1,7 @@
 // The setup file on disk: its first line, what counts as no setup file, and
 // the bytes a write leaves.
 
-#include "window/setup_file.h"
+#include "window/widgets/setup_file.h"
 
 #include <optional>
 #include <sys/stat.h>

@@ -5,11 +5,11 @@
 // that the close question follows the screen back and forth.
 
 #include "support/form_fixture.h"
-#include "window/tile_grid.h"
-#include "window/tool_panel_widgets.h"
-#include "window/undo_controls.h"
-#include "window/viewport.h"
-#include "window/whole_screen_form.h"
+#include "window/widgets/tile_grid.h"
+#include "window/widgets/tool_panel_widgets.h"
+#include "window/widgets/undo_controls.h"
+#include "window/widgets/viewport.h"
+#include "window/widgets/whole_screen_form.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,9 +5,9 @@
 #include "document/filling.h"
 #include "document/screen_file.h"
 #include "document/screen_snapshot.h"
+#include "session/undo_history.h"
 #include "tools/do_command.h"
 #include "tools/tool_panel.h"
-#include "window/undo_history.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -5,13 +5,13 @@
 #include "support/answering_file_dialogs.h"
 #include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
-#include "window/picture_file.h"
-#include "window/screen_picture.h"
-#include "window/tool_panel_widgets.h"
-#include "window/vga_palette.h"
-#include "window/viewport.h"
-#include "window/whole_screen_form.h"
-#include "window/whole_screen_grid.h"
+#include "window/pictures/picture_file.h"
+#include "window/pictures/screen_picture.h"
+#include "window/pictures/vga_palette.h"
+#include "window/widgets/tool_panel_widgets.h"
+#include "window/widgets/viewport.h"
+#include "window/widgets/whole_screen_form.h"
+#include "window/widgets/whole_screen_grid.h"
 
 #include <csignal>
 #include <sys/resource.h>

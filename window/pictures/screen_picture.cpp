@@ -1,0 +1,172 @@
+#include "window/pictures/screen_picture.h"
+
+#include <algorithm>
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace tilvern {
+namespace {
+
+constexpr QSizeF logical_cell_size(screen_cell_width, screen_cell_height);
+
+// A text-mode font fills its cell from the top, baseline and all. A smooth
+// font is centred in it, and a glyph wider than the cell (a fallback font's
+// picture of a control code) is shrunk to fit, as the tiles shrink theirs.
+void draw_glyph(QPainter& painter, ScreenLook look, const QString& text) {
+    QFont font = look_font(look);
+    if (is_pixel_sharp(look)) {
+        painter.setFont(font);
+        painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), text);
+        return;
+    }
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+    if (advance > logical_cell_size.width()) {
+        font.setPixelSize(
+            std::max(1, static_cast<int>(font.pixelSize() * logical_cell_size.width() / advance)));
+    }
+    const QFontMetricsF metrics(font);
+    const qreal x = (logical_cell_size.width() - metrics.horizontalAdvance(text)) / 2;
+    const qreal baseline =
+        (logical_cell_size.height() - (metrics.ascent() + metrics.descent())) / 2 +
+        metrics.ascent();
+    painter.setFont(font);
+    painter.drawText(QPointF(x, baseline), text);
+}
+
+// The glyph's coverage, one byte per device pixel of the cell.
+std::vector<std::uint8_t> render_mask(ScreenLook look, const QString& text, QSize device_size,
+                                      qreal device_pixel_ratio) {
+    QImage glyph(device_size, QImage::Format_ARGB32_Premultiplied);
+    glyph.setDevicePixelRatio(device_pixel_ratio);
+    glyph.fill(Qt::transparent);
+    {
+        QPainter painter(&glyph);
+        painter.setPen(Qt::white);
+        draw_glyph(painter, look, text);
+    }
+    std::vector<std::uint8_t> mask;
+    mask.reserve(static_cast<std::size_t>(device_size.width() * device_size.height()));
+    for (int y = 0; y < device_size.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
+        for (int x = 0; x < device_size.width(); ++x) {
+            mask.push_back(static_cast<std::uint8_t>(qAlpha(line[x])));
+        }
+    }
+    return mask;
+}
+
+// The mask at another size, each device pixel taking the nearest source pixel.
+std::vector<std::uint8_t> enlarged(const std::vector<std::uint8_t>& mask, QSize from, QSize to) {
+    if (from == to) {
+        return mask;
+    }
+    std::vector<std::uint8_t> result;
+    result.reserve(static_cast<std::size_t>(to.width() * to.height()));
+    for (int y = 0; y < to.height(); ++y) {
+        const int source_y = y * from.height() / to.height();
+        for (int x = 0; x < to.width(); ++x) {
+            const int source_x = x * from.width() / to.width();
+            result.push_back(mask[static_cast<std::size_t>(source_y * from.width() + source_x)]);
+        }
+    }
+    return result;
+}
+
+// The colour of a pixel the glyph covers by coverage / 255.
+QRgb blend(QRgb foreground, QRgb background, int coverage) {
+    const auto mix = [coverage](int ink, int paper) {
+        return (ink * coverage + paper * (255 - coverage) + 127) / 255;
+    };
+    return qRgb(mix(qRed(foreground), qRed(background)),
+                mix(qGreen(foreground), qGreen(background)),
+                mix(qBlue(foreground), qBlue(background)));
+}
+
+} // namespace
+
+ScreenPicture::ScreenPicture(ScreenLook look, qreal device_pixel_ratio)
+    : look_(look), ratio_(device_pixel_ratio),
+      device_cell_size_(qRound(screen_cell_width * device_pixel_ratio),
+                        qRound(screen_cell_height * device_pixel_ratio)),
+      image_(screen_width * device_cell_size_.width(), screen_height * device_cell_size_.height(),
+             QImage::Format_RGB32) {
+    for (int number = 0; number < colour_count; ++number) {
+        colours_[static_cast<std::size_t>(number)] = look_rgb(look, number);
+    }
+    image_.setDevicePixelRatio(device_pixel_ratio);
+}
+
+QRect ScreenPicture::show(const Plane& chr, const Plane& clr) {
+    if (drawn_ && chr == chr_ && clr == clr_) {
+        return {};
+    }
+    std::uint8_t* const bits = image_.bits();
+    int left = screen_width;
+    int top = screen_height;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < screen_height; ++y) {
+        for (int x = 0; x < screen_width; ++x) {
+            if (drawn_ && chr(x, y) == chr_(x, y) && clr(x, y) == clr_(x, y)) {
+                continue;
+            }
+            chr_(x, y) = chr(x, y);
+            clr_(x, y) = clr(x, y);
+            draw_cell(bits, x, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    drawn_ = true;
+    return {left * screen_cell_width, top * screen_cell_height,
+            (right - left + 1) * screen_cell_width, (bottom - top + 1) * screen_cell_height};
+}
+
+const ScreenPicture::Mask& ScreenPicture::mask(std::uint8_t code) {
+    Mask& mask = masks_[code];
+    if (mask.empty()) {
+        const char32_t character = look_character(look_, code);
+        const QString text = QString::fromUcs4(&character, 1);
+        // A bitmap font drawn at a larger size is rasterised afresh, not
+        // enlarged, and its strokes come out uneven: it is drawn at its own
+        // size and each of its pixels enlarged instead.
+        mask = is_pixel_sharp(look_)
+                   ? enlarged(render_mask(look_, text, logical_cell_size.toSize(), 1),
+                              logical_cell_size.toSize(), device_cell_size_)
+                   : render_mask(look_, text, device_cell_size_, ratio_);
+    }
+    return mask;
+}
+
+const ScreenPicture::Ramp& ScreenPicture::ramp(std::uint8_t attribute) {
+    std::unique_ptr<Ramp>& ramp = ramps_[attribute];
+    if (ramp == nullptr) {
+        const QRgb foreground = colours_[static_cast<std::size_t>(foreground_of(attribute))];
+        const QRgb background = colours_[static_cast<std::size_t>(background_of(attribute))];
+        ramp = std::make_unique<Ramp>();
+        for (int coverage = 0; coverage < 256; ++coverage) {
+            (*ramp)[static_cast<std::size_t>(coverage)] = blend(foreground, background, coverage);
+        }
+    }
+    return *ramp;
+}
+
+void ScreenPicture::draw_cell(std::uint8_t* bits, int x, int y) {
+    const Ramp& colours = ramp(clr_(x, y));
+    const std::uint8_t* coverage = mask(chr_(x, y)).data();
+    const int width = device_cell_size_.width();
+    const qsizetype line_bytes = image_.bytesPerLine();
+    std::uint8_t* const top_left =
+        bits + y * device_cell_size_.height() * line_bytes + x * width * qsizetype{sizeof(QRgb)};
+    for (int row = 0; row < device_cell_size_.height(); ++row) {
+        auto* pixel = reinterpret_cast<QRgb*>(top_left + row * line_bytes);
+        for (int column = 0; column < width; ++column) {
+            pixel[column] = colours[*coverage++];
+        }
+    }
+}
+
+} // namespace tilvern

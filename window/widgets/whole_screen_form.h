@@ -1,0 +1,57 @@
+#pragma once
+// The whole-screen window, "Tilvern - whole screen": the grid that shows all
+// of the screen, the check box that picks its look and the PNG export. Not
+// modal; it follows every redraw of the viewport while it is open, and a
+// click on a cell moves the viewport there through its scroll bars. Escape
+// closes it, as it closes a dialog.
+
+#include "document/editor_state.h"
+#include "window/widgets/file_dialog_seam.h"
+#include "window/widgets/message_seam.h"
+
+#include <QMetaObject>
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace tilvern {
+
+class Viewport;
+class WholeScreenGrid;
+
+class WholeScreenForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    // A window of its own that main_form owns; file_box names the screen
+    // file the export suggests a name from.
+    WholeScreenForm(QWidget* main_form, const EditorState& state, Viewport& viewport,
+                    const QLineEdit& file_box, MessageSeam& messages, FileDialogSeam& file_dialogs);
+
+    WholeScreenGrid* const grid;
+    QCheckBox* const pc_text_check;
+    QPushButton* const export_button;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void show_screen();
+    void show_look();
+    void move_viewport_to(int x, int y);
+    void export_picture();
+
+    const EditorState& state_;
+    Viewport& viewport_;
+    const QLineEdit& file_box_;
+    MessageSeam& messages_;
+    FileDialogSeam& file_dialogs_;
+    QMetaObject::Connection redraws_;
+    bool shown_before_ = false;
+};
+
+} // namespace tilvern

@@ -1,0 +1,126 @@
+#include "window/widgets/whole_screen_grid.h"
+
+#include "window/widgets/spoken_text.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace tilvern {
+namespace {
+
+// The pixels along the inside of the rectangle's edges; filled rather than
+// stroked, so that they cover whole pixels at any pixel ratio.
+void fill_ring(QPainter& painter, QRect rect, const QColor& colour) {
+    painter.fillRect(rect.x(), rect.y(), rect.width(), 1, colour);
+    painter.fillRect(rect.x(), rect.bottom(), rect.width(), 1, colour);
+    painter.fillRect(rect.x(), rect.y(), 1, rect.height(), colour);
+    painter.fillRect(rect.right(), rect.y(), 1, rect.height(), colour);
+}
+
+} // namespace
+
+WholeScreenGrid::WholeScreenGrid(QWidget* parent)
+    : QWidget(parent),
+      picture_(std::make_unique<ScreenPicture>(ScreenLook::tiles, devicePixelRatioF())) {
+    setObjectName(QStringLiteral("whole_screen_grid"));
+    setAccessibleName(QStringLiteral("Whole screen"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(screen_picture_size);
+}
+
+void WholeScreenGrid::show_screen(const Plane& chr, const Plane& clr, Cell origin) {
+    const QRect changed = picture_->show(chr, clr);
+    if (!changed.isEmpty()) {
+        update(changed);
+    }
+    if (origin != origin_) {
+        update(outline_rect(origin_));
+        update(outline_rect(origin));
+        origin_ = origin;
+    }
+}
+
+void WholeScreenGrid::set_look(ScreenLook look) {
+    if (look != picture_->look()) {
+        redraw_picture(look, picture_->device_pixel_ratio());
+        update();
+    }
+}
+
+void WholeScreenGrid::redraw_picture(ScreenLook look, qreal device_pixel_ratio) {
+    auto picture = std::make_unique<ScreenPicture>(look, device_pixel_ratio);
+    picture->show(picture_->chr(), picture_->clr());
+    picture_ = std::move(picture);
+}
+
+QImage WholeScreenGrid::picture_at_96_dpi() const {
+    if (picture_->device_pixel_ratio() == 1) {
+        return picture_->image();
+    }
+    ScreenPicture picture(picture_->look(), 1);
+    picture.show(picture_->chr(), picture_->clr());
+    return picture.image();
+}
+
+QString WholeScreenGrid::row_text(int y) const {
+    QString text;
+    for (int x = 0; x < screen_width; ++x) {
+        const char32_t character = look_character(look(), picture_->chr()(x, y));
+        // A control character is no text to read out; its cell shows no letter.
+        text += is_control_character(character) ? QStringLiteral(" ")
+                                                : QString::fromUcs4(&character, 1);
+    }
+    return text;
+}
+
+QRect WholeScreenGrid::cell_rect(Cell cell) {
+    return {cell.x * screen_cell_width, cell.y * screen_cell_height, screen_cell_width,
+            screen_cell_height};
+}
+
+std::optional<Cell> WholeScreenGrid::cell_at(QPoint point) {
+    if (!QRect(QPoint(0, 0), screen_picture_size).contains(point)) {
+        return std::nullopt;
+    }
+    return Cell{point.x() / screen_cell_width, point.y() / screen_cell_height};
+}
+
+QRect WholeScreenGrid::outline_rect(Cell origin) {
+    return {origin.x * screen_cell_width, origin.y * screen_cell_height,
+            viewport_columns * screen_cell_width, viewport_rows * screen_cell_height};
+}
+
+// The outline is two rings inside the outlined cells, black outside and
+// white within, so that one of them stands out on any colour.
+void WholeScreenGrid::paintEvent(QPaintEvent* event) {
+    if (devicePixelRatioF() != picture_->device_pixel_ratio()) {
+        redraw_picture(picture_->look(), devicePixelRatioF());
+    }
+    QPainter painter(this);
+    const QRect area = event->rect();
+    const qreal ratio = picture_->device_pixel_ratio();
+    painter.drawImage(
+        area, picture_->image(),
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    const QRect outline = outline_rect(origin_);
+    if (area.intersects(outline)) {
+        fill_ring(painter, outline, Qt::black);
+        fill_ring(painter, outline.adjusted(1, 1, -1, -1), Qt::white);
+    }
+}
+
+void WholeScreenGrid::mousePressEvent(QMouseEvent* event) {
+    pressed_cell_ =
+        event->button() == Qt::LeftButton ? cell_at(event->position().toPoint()) : std::nullopt;
+}
+
+void WholeScreenGrid::mouseReleaseEvent(QMouseEvent* event) {
+    const std::optional<Cell> pressed = std::exchange(pressed_cell_, std::nullopt);
+    if (event->button() == Qt::LeftButton && pressed &&
+        cell_at(event->position().toPoint()) == pressed) {
+        emit cell_clicked(pressed->x, pressed->y);
+    }
+}
+
+} // namespace tilvern

@@ -1,0 +1,61 @@
+#pragma once
+// The whole-screen grid: all 80 x 23 cells at 8 x 16 pixels each, cell
+// (x, y) at (8x, 16y), in one of the two looks, with the cells the viewport
+// shows outlined. It shows only what it is given; a click on a cell is
+// reported for the viewport to follow.
+
+#include "document/plane.h"
+#include "document/viewport_cells.h"
+#include "window/pictures/screen_look.h"
+#include "window/pictures/screen_picture.h"
+
+#include <memory>
+#include <optional>
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace tilvern {
+
+class WholeScreenGrid : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit WholeScreenGrid(QWidget* parent = nullptr);
+
+    // Shows the screen with the viewport's origin; repaints only the cells
+    // that changed, and the outline when it moved.
+    void show_screen(const Plane& chr, const Plane& clr, Cell origin);
+    void set_look(ScreenLook look);
+    ScreenLook look() const { return picture_->look(); }
+
+    // The screen as shown, without the outline, at 96 dpi (640 x 368).
+    QImage picture_at_96_dpi() const;
+    // Row y's characters in the look shown, controls as blanks.
+    QString row_text(int y) const;
+
+    static QRect cell_rect(Cell cell);
+    static std::optional<Cell> cell_at(QPoint point);
+    // The cells the viewport at origin shows.
+    static QRect outline_rect(Cell origin);
+
+  signals:
+    void cell_clicked(int x, int y);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    // The picture drawn afresh from its own codes, in another look or at
+    // another pixel ratio.
+    void redraw_picture(ScreenLook look, qreal device_pixel_ratio);
+
+    std::unique_ptr<ScreenPicture> picture_;
+    Cell origin_;
+    std::optional<Cell> pressed_cell_;
+};
+
+} // namespace tilvern
