@@ -1,6 +1,7 @@
-// Tilvern: starts the editor's one window on the program's one editor state.
+// Tilvern: starts the editor's one window on the program's one screen
+// session, the owner of its editor state.
 
-#include "document/editor_state.h"
+#include "session/screen_session.h"
 #include "window/accessibility/accessibility.h"
 #include "window/widgets/file_dialog_seam.h"
 #include "window/widgets/main_form.h"
@@ -64,10 +65,10 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(program_id);
     tilvern::install_accessibility();
 
-    tilvern::EditorState the_module;
+    tilvern::ScreenSession session;
     tilvern::QtMessageBoxes messages;
     tilvern::QtFileDialogs file_dialogs;
-    tilvern::MainForm main_form(the_module, messages, file_dialogs,
+    tilvern::MainForm main_form(session, messages, file_dialogs,
                                 tilvern::place_setup_file(program_folder(), config_folder()));
     main_form.show();
     return QApplication::exec();

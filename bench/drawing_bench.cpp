@@ -28,7 +28,7 @@ template <typename Operation> void run(benchmark::State& state, Operation operat
 void BM_do_filling(benchmark::State& state) {
     run(state, [](EditorState& screen) {
         do_filling(screen, chr, clr);
-        return screen.changed;
+        return screen.screen_chr(0, 0);
     });
 }
 BENCHMARK(BM_do_filling);

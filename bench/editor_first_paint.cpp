@@ -4,7 +4,7 @@
 // argument.
 
 #include "bench/quit_on_first_paint.h"
-#include "document/editor_state.h"
+#include "session/screen_session.h"
 #include "window/accessibility/accessibility.h"
 #include "window/widgets/main_form.h"
 #include "window/widgets/message_seam.h"
@@ -24,10 +24,10 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     tilvern::install_accessibility();
 
-    tilvern::EditorState the_module;
+    tilvern::ScreenSession session;
     tilvern::QtMessageBoxes messages;
     const QByteArray program_folder(argv[1]);
-    tilvern::MainForm main_form(the_module, messages,
+    tilvern::MainForm main_form(session, messages,
                                 {tilvern::setup_file_path(program_folder), program_folder});
     tilvern::bench::QuitOnFirstPaint quit_on_first_paint(&main_form);
     main_form.show();

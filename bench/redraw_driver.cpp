@@ -56,8 +56,12 @@ bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 RedrawDriver::RedrawDriver(WholeScreen whole_screen)
-    : form_(state_, messages_, program_folder_with_setup_file(program_folder_)),
-      counter_(form_.viewport->place), patterns_{pattern(0), pattern(1)} {
+    : form_(session_, messages_, program_folder_with_setup_file(program_folder_)),
+      counter_(form_.viewport->place) {
+    // Two steps of screens that differ in every cell, between which undo and
+    // redo take turns.
+    session_.replace_screen(snapshot_of(pattern(0)));
+    session_.replace_screen(snapshot_of(pattern(1)));
     form_.show();
     for (int round = 0; round < 10 && tile_paints() == 0; ++round) {
         QCoreApplication::processEvents();
@@ -81,14 +85,18 @@ RedrawDriver::RedrawDriver(WholeScreen whole_screen)
     redraw_every_tile_changed();
 }
 
+// The session's undo or redo, whose announcement redraws.
 void RedrawDriver::redraw_every_tile_changed() {
-    shown_pattern_ = 1 - shown_pattern_;
-    state_.screen_chr = patterns_[shown_pattern_].screen_chr;
-    state_.screen_clr = patterns_[shown_pattern_].screen_clr;
-    redraw_and_paint();
+    if (!session_.redo()) {
+        session_.undo();
+    }
+    paint();
 }
 
-void RedrawDriver::redraw_nothing_changed() { redraw_and_paint(); }
+void RedrawDriver::redraw_nothing_changed() {
+    form_.draw_screen();
+    paint();
+}
 
 std::optional<bool> RedrawDriver::shows_what_a_full_paint_shows() {
     const QImage on_screen = form_.screen()->grabWindow(form_.winId()).toImage();
@@ -100,8 +108,7 @@ std::optional<bool> RedrawDriver::shows_what_a_full_paint_shows() {
            afresh.convertToFormat(QImage::Format_RGB32);
 }
 
-void RedrawDriver::redraw_and_paint() {
-    form_.draw_screen();
+void RedrawDriver::paint() {
     // The grid asks for its paint with a posted update request; sending the
     // posted events runs that paint and flushes it, and costs next to
     // nothing when the redraw asked for none.

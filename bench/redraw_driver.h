@@ -66,16 +66,14 @@ class RedrawDriver {
     std::optional<bool> shows_what_a_full_paint_shows();
 
   private:
-    void redraw_and_paint();
+    void paint();
 
     QTemporaryDir program_folder_;
-    EditorState state_;
+    ScreenSession session_;
     SilentMessages messages_;
     MainForm form_;
     PaintCounter counter_;
     std::optional<PaintCounter> whole_screen_counter_;
-    EditorState patterns_[2];
-    int shown_pattern_ = 0;
 };
 
 } // namespace tilvern::bench

@@ -48,7 +48,7 @@ std::string make_screen_file(const ScratchFolder& folder, long size) {
     const std::string path = (folder.path() / "screen.bin").string();
     EditorState screen;
     do_filling(screen, 111, 42);
-    const ScreenFileBytes bytes = screen_file_bytes(screen);
+    const ScreenFileBytes bytes = screen_file_bytes(snapshot_of(screen));
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
     file.close();
@@ -65,9 +65,10 @@ void check(benchmark::State& state, const FileOutcome& outcome) {
 void BM_load_screen(benchmark::State& state) {
     const ScratchFolder folder;
     const std::string path = make_screen_file(folder, state.range(0));
-    EditorState screen;
     for (auto _ : state) {
-        check(state, load_screen(screen, path));
+        const LoadOutcome outcome = load_screen_file(path);
+        benchmark::DoNotOptimize(outcome.screen);
+        check(state, outcome.report);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<long>(screen_file_size));
 }
@@ -79,7 +80,7 @@ void BM_save_screen(benchmark::State& state) {
     EditorState screen;
     do_filling(screen, 65, 31);
     for (auto _ : state) {
-        check(state, save_screen(screen, path));
+        check(state, save_screen_file(snapshot_of(screen), path));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<long>(screen_file_size));
 }

@@ -1,9 +1,10 @@
-// The undo history: one undo plus one redo (without the redraw the window
-// does after each), and the heap a full history costs beyond an empty one.
+// The undo history: one undo plus one redo (without the redraw the views do
+// as they hear of each), and the heap a full history costs beyond an empty
+// one.
 
 #include "document/editor_state.h"
 #include "document/filling.h"
-#include "session/undo_history.h"
+#include "session/screen_session.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -22,22 +23,22 @@ double heap_in_use() {
     return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
-// Drawings told to the history as the Do command tells them, each writing
-// every cell anew, so that no two screens of the history are alike.
-void draw_steps(EditorState& screen, UndoHistory& history, int count) {
+// Steps that each write every cell anew, so that no two screens of the
+// history are alike.
+void draw_steps(ScreenSession& session, int count) {
+    EditorState screen;
     for (int step = 0; step < count; ++step) {
         do_filling(screen, static_cast<std::uint8_t>(step), static_cast<std::uint8_t>(step / 256));
-        history.note_do({std::nullopt, true, true});
+        session.replace_screen(snapshot_of(screen));
     }
 }
 
 void BM_undo_and_redo(benchmark::State& state) {
-    EditorState screen;
-    UndoHistory history(screen);
-    draw_steps(screen, history, 10);
+    ScreenSession session;
+    draw_steps(session, 10);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(history.undo());
-        benchmark::DoNotOptimize(history.redo());
+        benchmark::DoNotOptimize(session.undo());
+        benchmark::DoNotOptimize(session.redo());
         benchmark::ClobberMemory();
     }
 }
@@ -50,12 +51,11 @@ void BM_history_memory(benchmark::State& state) {
     const int steps = static_cast<int>(state.range(0));
     double grown = 0;
     for (auto _ : state) {
-        auto screen = std::make_unique<EditorState>();
-        auto history = std::make_unique<UndoHistory>(*screen);
+        auto session = std::make_unique<ScreenSession>();
         const double empty = heap_in_use();
-        draw_steps(*screen, *history, steps);
+        draw_steps(*session, steps);
         grown = heap_in_use() - empty;
-        benchmark::DoNotOptimize(history->step_count());
+        benchmark::DoNotOptimize(session->step_count());
     }
     state.counters["MiB"] = grown / mebibyte;
     state.counters["bytes_per_step"] = grown / std::min(steps, undo_limit);

@@ -1,7 +1,8 @@
 #pragma once
 // The editor's document and shared memory: the one screen being edited and
 // the values the commands of the main window hand to one another. The
-// program holds exactly one of these (`the_module`, made in main); tests
+// program holds exactly one of these, owned by its screen session (whose
+// undo history also tells whether the screen has unsaved changes); tests
 // make their own.
 
 #include "document/plane.h"
@@ -42,9 +43,6 @@ struct EditorState {
     std::string txt_val; // UTF-8, as typed into the text box
 
     std::int16_t tool = fill_tool;
-
-    // True while the screen has changes that were not saved.
-    bool changed = false;
 };
 
 } // namespace tilvern

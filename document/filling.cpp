@@ -9,7 +9,6 @@ void do_filling(EditorState& state, std::uint8_t fill_chr, std::uint8_t fill_clr
             state.screen_clr(x, y) = fill_clr;
         }
     }
-    state.changed = true;
 }
 
 } // namespace tilvern

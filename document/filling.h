@@ -8,8 +8,8 @@
 
 namespace tilvern {
 
-// Writes fill_chr and fill_clr into every cell of both planes and marks the
-// screen changed, even when every cell already held those values.
+// Writes fill_chr and fill_clr into every cell of both planes, even those
+// that already held those values.
 void do_filling(EditorState& state, std::uint8_t fill_chr, std::uint8_t fill_clr);
 
 } // namespace tilvern

@@ -88,7 +88,6 @@ OperationOutcome do_h_line(EditorState& state, std::uint8_t line_chr, std::uint8
         return refusal;
     }
     draw_row(state, line_chr, line_clr, line_x1, line_x2, line_y);
-    state.changed = true;
     return std::nullopt;
 }
 
@@ -98,7 +97,6 @@ OperationOutcome do_v_line(EditorState& state, std::uint8_t line_chr, std::uint8
         return refusal;
     }
     draw_column(state, line_chr, line_clr, line_x, line_y1, line_y2);
-    state.changed = true;
     return std::nullopt;
 }
 
@@ -113,7 +111,6 @@ OperationOutcome do_rectangle(EditorState& state, std::uint8_t rect_chr, std::ui
     expect_drawn(do_v_line(state, rect_chr, rect_clr, rect_x1, rect_y1, rect_y2));
     expect_drawn(do_v_line(state, rect_chr, rect_clr, rect_x2, rect_y1, rect_y2));
     expect_drawn(do_h_line(state, rect_chr, rect_clr, rect_x1, rect_x2, rect_y2));
-    state.changed = true;
     return std::nullopt;
 }
 
@@ -126,7 +123,6 @@ OperationOutcome do_f_rectangle(EditorState& state, std::uint8_t rect_chr, std::
     for (int y = rows.first; y <= rows.last; ++y) {
         draw_row(state, rect_chr, rect_clr, rect_x1, rect_x2, y);
     }
-    state.changed = true;
     return std::nullopt;
 }
 
@@ -149,7 +145,6 @@ OperationOutcome do_text(EditorState& state, std::uint8_t text_clr, int text_x, 
                        codes[static_cast<std::size_t>(column - start)], text_clr);
         }
     }
-    state.changed = true;
     return std::nullopt;
 }
 

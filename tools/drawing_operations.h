@@ -1,14 +1,14 @@
 #pragma once
 // The drawing operations of the five drawing tools. Each checks only the
 // order of its own coordinates (and, for text, that there is any), then
-// writes both planes and marks the screen changed. A refused call writes
-// nothing, leaves `changed` as it was and returns its warning text.
+// writes both planes. A refused call writes nothing and returns its warning
+// text; the Do command makes each accepted call one step of the undo history,
+// so the screen has unsaved changes after it.
 //
 // The Do command passes only columns 0..79 and rows 0..22. Other values still
 // go through the same checks, and then only the part of the figure that lies
 // on the screen is drawn: the planes are never written outside their cells,
-// and an accepted call marks the screen changed even when none of its cells
-// lies on the screen.
+// and a call is accepted even when none of its cells lies on the screen.
 
 #include "document/editor_state.h"
 

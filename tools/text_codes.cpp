@@ -1,6 +1,6 @@
 #include "tools/text_codes.h"
 
-#include "document/code_page.h"
+#include "document/windows_1252.h"
 
 #include <iterator>
 
@@ -24,7 +24,7 @@ std::vector<std::uint8_t> codes_of_text(std::string_view utf8_text) {
 
     std::vector<std::uint8_t> codes;
     for (const char32_t character : composed.toUcs4()) {
-        codes.push_back(code_of_character(character).value_or(code_of_unknown_character));
+        codes.push_back(windows_1252_code(character).value_or(code_of_unknown_character));
     }
     return codes;
 }

@@ -17,7 +17,6 @@ TEST(EditorState, StartsWithZeroPlanesAndTheFillTool) {
     EXPECT_TRUE(every_byte_is(state.screen_chr, 0));
     EXPECT_TRUE(every_byte_is(state.screen_clr, 0));
     EXPECT_EQ(state.tool, fill_tool);
-    EXPECT_FALSE(state.changed);
     EXPECT_EQ(state.screen_x, 0);
     EXPECT_EQ(state.screen_y, 0);
     EXPECT_TRUE(state.txt_val.empty());
@@ -58,19 +57,10 @@ TEST_P(DoFilling, WritesEveryCellOfBothPlanesAndMarksTheScreenChanged) {
     do_filling(state, fill_chr, fill_clr);
     EXPECT_TRUE(every_byte_is(state.screen_chr, fill_chr));
     EXPECT_TRUE(every_byte_is(state.screen_clr, fill_clr));
-    EXPECT_TRUE(state.changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DoFilling,
                          testing::Values(FillCase{0, 0}, FillCase{111, 42}, FillCase{255, 255}));
-
-TEST(DoFillingAgain, MarksChangedEvenWhenTheScreenAlreadyHeldTheValues) {
-    EditorState state;
-    do_filling(state, 111, 42);
-    state.changed = false;
-    do_filling(state, 111, 42);
-    EXPECT_TRUE(state.changed);
-}
 
 } // namespace
 } // namespace tilvern

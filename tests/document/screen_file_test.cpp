@@ -22,9 +22,7 @@
 namespace tilvern {
 
 void PrintTo(const FileOutcome& outcome, std::ostream* out) {
-    *out << "{" << (outcome.succeeded ? "succeeded" : "failed") << ", "
-         << (outcome.kind == MessageKind::error ? "error" : "information") << ", \"" << outcome.text
-         << "\"}";
+    *out << "{" << (outcome.succeeded ? "succeeded" : "failed") << ", \"" << outcome.text << "\"}";
 }
 
 namespace {
@@ -33,8 +31,22 @@ namespace fs = std::filesystem;
 
 using Bytes = std::vector<std::uint8_t>;
 
-const FileOutcome all_loaded{true, MessageKind::information, "All loaded!"};
-const FileOutcome stuff_saved{true, MessageKind::information, "Stuff saved!"};
+const FileOutcome all_loaded{true, "All loaded!"};
+const FileOutcome stuff_saved{true, "Stuff saved!"};
+
+// The commands on a state, as the screen session runs them: a Load that
+// succeeded puts the screen it read in place, and nothing else changes.
+FileOutcome load_screen(EditorState& state, const std::string& path) {
+    const LoadOutcome outcome = load_screen_file(path);
+    if (outcome.screen) {
+        restore_screen(state, *outcome.screen);
+    }
+    return outcome.report;
+}
+
+FileOutcome save_screen(const EditorState& state, const std::string& path) {
+    return save_screen_file(snapshot_of(state), path);
+}
 
 // A folder of its own for each test, removed with everything in it.
 class TempFolder {
@@ -109,7 +121,6 @@ EditorState patterned_state() {
             state.screen_clr(x, y) = static_cast<std::uint8_t>(200 - x * 3 - y * 11);
         }
     }
-    state.changed = true;
     return state;
 }
 
@@ -159,7 +170,6 @@ TEST_P(LoadBySize, ReadsTheFirst3680BytesAndZeroesTheRest) {
             ASSERT_EQ(state.screen_clr(x, y), expected(offset + 1)) << "(" << x << ", " << y << ")";
         }
     }
-    EXPECT_FALSE(state.changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenFile, LoadBySize,
@@ -251,10 +261,9 @@ TEST_P(FailingPath, ReportsItsMessageAndLeavesTheStateAlone) {
                                                      : save_screen(state, path);
     }
 
-    EXPECT_EQ(outcome, (FileOutcome{false, MessageKind::error, test_case.text}));
+    EXPECT_EQ(outcome, (FileOutcome{false, test_case.text}));
     EXPECT_TRUE(state.screen_chr == before.screen_chr);
     EXPECT_TRUE(state.screen_clr == before.screen_clr);
-    EXPECT_TRUE(state.changed);
     if (is_regular_file) {
         EXPECT_EQ(read_file(path), file_before) << "the file was changed";
     }
@@ -352,17 +361,6 @@ TEST_F(ScreenFileSave, WritesEachCellAtItsOffset) {
     EXPECT_EQ(read_file(folder() / "cells.scr"), expected);
 }
 
-TEST_F(ScreenFileSave, ClearsChangedAndLeavesTheScreenAlone) {
-    EditorState state = patterned_state();
-    const EditorState before = state;
-
-    EXPECT_EQ(save_screen(state, "screen.scr"), stuff_saved);
-
-    EXPECT_FALSE(state.changed);
-    EXPECT_TRUE(state.screen_chr == before.screen_chr);
-    EXPECT_TRUE(state.screen_clr == before.screen_clr);
-}
-
 TEST_F(ScreenFileSave, OverALongerFileKeepsItsLengthAndTail) {
     const Bytes old_file = pattern_bytes(5000);
     write_file(folder() / "long.scr", old_file);
@@ -437,32 +435,10 @@ TEST_F(ScreenFileRoundTrip, SaveThenLoadGivesTheSameScreen) {
     ASSERT_EQ(save_screen(saved_state, "round.scr"), stuff_saved);
     EXPECT_EQ(fs::file_size(folder() / "round.scr"), 3680u);
 
-    EditorState loaded_state;
-    loaded_state.changed = true;
-    EXPECT_EQ(load_screen(loaded_state, (folder() / "round.scr").string()), all_loaded);
-
-    EXPECT_TRUE(loaded_state.screen_chr == saved_state.screen_chr);
-    EXPECT_TRUE(loaded_state.screen_clr == saved_state.screen_clr);
-    EXPECT_FALSE(loaded_state.changed);
-}
-
-TEST_F(ScreenFileRoundTrip, LoadLeavesTheRestOfTheStateAlone) {
-    EditorState saved_state = patterned_state();
-    ASSERT_EQ(save_screen(saved_state, "round.scr"), stuff_saved);
-
-    EditorState state;
-    state.screen_x = 12;
-    state.screen_y = 7;
-    state.chr_val = 65;
-    state.tool = text_tool;
-    state.txt_val = "kept";
-    ASSERT_EQ(load_screen(state, "round.scr"), all_loaded);
-
-    EXPECT_EQ(state.screen_x, 12);
-    EXPECT_EQ(state.screen_y, 7);
-    EXPECT_EQ(state.chr_val, 65);
-    EXPECT_EQ(state.tool, text_tool);
-    EXPECT_EQ(state.txt_val, "kept");
+    const LoadOutcome loaded = load_screen_file((folder() / "round.scr").string());
+    EXPECT_EQ(loaded.report, all_loaded);
+    ASSERT_TRUE(loaded.screen);
+    EXPECT_EQ(*loaded.screen, snapshot_of(saved_state));
 }
 
 // --- No descriptor outlives a command --------------------------------------------

@@ -29,7 +29,7 @@ FormFixture::~FormFixture() {
 }
 
 MainForm& FormFixture::start() {
-    form = std::make_unique<MainForm>(state, messages, setup_file_place());
+    form = std::make_unique<MainForm>(session, messages, setup_file_place());
     return *form;
 }
 

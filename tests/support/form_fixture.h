@@ -1,9 +1,11 @@
 #pragma once
 // A main window on a temporary program folder and configuration folder, with
-// its own editor state and a recording message seam: what every widget test
-// starts from.
+// its own screen session and a recording message seam: what every widget
+// test starts from.
 
 #include "document/editor_state.h"
+#include "document/screen_snapshot.h"
+#include "session/screen_session.h"
 #include "support/recording_messages.h"
 #include "window/widgets/main_form.h"
 
@@ -52,7 +54,21 @@ class FormFixture {
     QTemporaryDir temporary_folder;
     QTemporaryDir config_home;
     QByteArray program_folder_bytes;
-    EditorState state;
+    // The state the window shows, as its session holds it.
+    const EditorState& state() const { return session.state(); }
+    // Puts a screen in place through the session, as a command does (one
+    // step): edit changes a copy of the screen shown.
+    template <class Edit> void change_screen(Edit edit) {
+        ScreenSnapshot screen = session.screen();
+        edit(screen);
+        session.replace_screen(screen);
+    }
+    // Gives the screen unsaved changes, as a drawing of what it holds does.
+    void make_unsaved() {
+        change_screen([](ScreenSnapshot&) {});
+    }
+
+    ScreenSession session;
     RecordingMessages messages;
     std::unique_ptr<MainForm> form;
 };

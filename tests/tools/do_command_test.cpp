@@ -17,10 +17,7 @@ constexpr std::int16_t no_tool = 6;
 // A screen of dots, saved, with the panel at its defaults.
 class DoCommand : public testing::Test {
   protected:
-    DoCommand() {
-        do_filling(state, background_chr, background_clr);
-        state.changed = false;
-    }
+    DoCommand() { do_filling(state, background_chr, background_clr); }
 
     EditorState state;
     ToolBoxTexts texts = default_box_texts();
@@ -34,7 +31,6 @@ TEST_F(DoCommand, FillWithTheDefaultsFillsTheScreenWith255In255) {
     do_filling(expected, 255, 255);
     EXPECT_EQ(state.screen_chr, expected.screen_chr);
     EXPECT_EQ(state.screen_clr, expected.screen_clr);
-    EXPECT_TRUE(state.changed);
 }
 
 TEST_F(DoCommand, ReportsOnlyTheFirstRefusedBox) {
@@ -71,7 +67,6 @@ TEST_F(DoCommand, RefusedBoxCallsNothingAndAsksForNoRedraw) {
     EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong y 1 value!", false, false}));
     EXPECT_EQ(state.screen_chr, before.screen_chr);
     EXPECT_EQ(state.screen_clr, before.screen_clr);
-    EXPECT_FALSE(state.changed);
 }
 
 // A hidden box is checked like a shown one: the Fill tool shows no x 1 box.
@@ -79,7 +74,6 @@ TEST_F(DoCommand, ChecksTheBoxesTheToolDoesNotUse) {
     state.tool = fill_tool;
     texts.x1 = "80";
     EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong x 1 value! ", false, false}));
-    EXPECT_FALSE(state.changed);
 }
 
 TEST_F(DoCommand, TextToolStillStopsAtARefusedChrBox) {
@@ -88,7 +82,6 @@ TEST_F(DoCommand, TextToolStillStopsAtARefusedChrBox) {
     texts.txt = "Hi";
     EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong chr value!", false, false}));
     EXPECT_EQ(state.screen_chr(0, 0), background_chr);
-    EXPECT_FALSE(state.changed);
 }
 
 TEST_F(DoCommand, PassesTheOperationsOwnWarningOnAndStillRedraws) {
@@ -99,7 +92,6 @@ TEST_F(DoCommand, PassesTheOperationsOwnWarningOnAndStillRedraws) {
     EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Error: x 1 > x 2!!", true, false}));
     EXPECT_EQ(state.screen_chr, before.screen_chr);
     EXPECT_EQ(state.screen_clr, before.screen_clr);
-    EXPECT_FALSE(state.changed);
 }
 
 TEST_F(DoCommand, AnyOtherToolCallsNothingButRedraws) {
@@ -109,7 +101,6 @@ TEST_F(DoCommand, AnyOtherToolCallsNothingButRedraws) {
     EXPECT_EQ(run_do_command(state, texts), (DoOutcome{std::nullopt, true, false}));
     EXPECT_EQ(state.chr_val, 65);
     EXPECT_EQ(state.screen_chr, before.screen_chr);
-    EXPECT_FALSE(state.changed);
 }
 
 // --- The range of each box, checked with no tool so that nothing is drawn.
@@ -230,7 +221,6 @@ TEST_P(DoCommandCall, DrawsWhatTheToolsOperationDrawsWithItsBoxes) {
     state.tool = c.tool;
     texts = {"65", "30", "2", "5", "3", "6", "Hi"};
     EXPECT_EQ(run_do_command(state, texts), (DoOutcome{std::nullopt, true, true}));
-    EXPECT_TRUE(state.changed);
 
     EditorState expected;
     do_filling(expected, background_chr, background_clr);

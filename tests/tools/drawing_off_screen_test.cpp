@@ -59,7 +59,6 @@ TEST_P(OffScreenTest, DrawsOnlyTheCellsOnTheScreen) {
 
     EXPECT_EQ(outcome, drawing_case.warning);
     EXPECT_TRUE(same_screen(expected, guarded->state));
-    EXPECT_EQ(guarded->state.changed, !drawing_case.warning.has_value());
     EXPECT_TRUE(guard_intact(guarded->before));
     EXPECT_TRUE(guard_intact(guarded->after));
     EXPECT_EQ(guarded->state.screen_x, 12);

@@ -38,7 +38,6 @@ TEST_P(DrawingCaseTest, WritesExactlyItsCellsOrRefusesWithItsWarning) {
 
     EXPECT_EQ(outcome, drawing_case.warning);
     EXPECT_TRUE(same_screen(expected, state));
-    EXPECT_EQ(state.changed, !drawing_case.warning.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         refuses("text_empty", text(text_clr, 10, 7, ""), "Error: text's missing!")),
     [](const ::testing::TestParamInfo<DrawingCase>& info) { return info.param.name; });
 
-// A drawing call marks the screen changed even when it changes no byte.
+// A drawing call is accepted, and the cells written again, even when it
+// changes no byte.
 struct RepeatedCall {
     std::string name;
     Operation operation;
@@ -104,16 +104,14 @@ void PrintTo(const RepeatedCall& call, std::ostream* out) { *out << call.name; }
 
 class SameValuesTest : public ::testing::TestWithParam<RepeatedCall> {};
 
-TEST_P(SameValuesTest, DrawingOverTheSameValuesStillSetsChanged) {
+TEST_P(SameValuesTest, DrawingOverTheSameValuesIsStillAccepted) {
     EditorState state = patterned_state();
     ASSERT_EQ(GetParam().operation(state), std::nullopt);
-    state.changed = false;
     const EditorState drawn_once = state;
 
     EXPECT_EQ(GetParam().operation(state), std::nullopt);
 
     EXPECT_TRUE(same_screen(drawn_once, state));
-    EXPECT_TRUE(state.changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, SameValuesTest,
@@ -127,30 +125,26 @@ INSTANTIATE_TEST_SUITE_P(Drawing, SameValuesTest,
                          });
 
 // Also over a screen laid by the fill, where every cell holds the values drawn.
-TEST(SameValues, TextOverAFilledScreenStillSetsChanged) {
+TEST(SameValues, TextOverAFilledScreenIsStillAccepted) {
     EditorState state;
     do_filling(state, 'x', text_clr);
-    state.changed = false;
     const EditorState filled = state;
 
     EXPECT_EQ(do_text(state, text_clr, 0, 0, "xxx"), std::nullopt);
 
     EXPECT_TRUE(same_screen(filled, state));
-    EXPECT_TRUE(state.changed);
 }
 
-// A refused call leaves a set flag set, as it leaves a clear one clear.
+// A refused call writes nothing, whatever the screen holds.
 class RefusalTest : public ::testing::TestWithParam<RepeatedCall> {};
 
-TEST_P(RefusalTest, KeepsAChangedFlagThatWasSet) {
+TEST_P(RefusalTest, WritesNothing) {
     EditorState state = patterned_state();
-    state.changed = true;
     const EditorState before = state;
 
     EXPECT_NE(GetParam().operation(state), std::nullopt);
 
     EXPECT_TRUE(same_screen(before, state));
-    EXPECT_TRUE(state.changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, RefusalTest,

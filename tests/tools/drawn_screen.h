@@ -36,7 +36,6 @@ inline EditorState patterned_state() {
             state.screen_clr(x, y) = static_cast<std::uint8_t>(offset % 240);
         }
     }
-    state.changed = false;
     return state;
 }
 

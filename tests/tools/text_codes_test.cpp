@@ -109,7 +109,6 @@ TEST(TextClipping, CountsComposedCodePoints) {
     EXPECT_EQ(do_text(state, 0x4E, 76, 9, "e\u0301\U0001F600\u20ACbcd"), std::nullopt);
 
     EXPECT_TRUE(same_screen(expected, state));
-    EXPECT_TRUE(state.changed);
 }
 
 TEST(TextClipping, EightyCombinedLettersFillTheRowExactly) {

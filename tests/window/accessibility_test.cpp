@@ -142,10 +142,10 @@ class AccessibilityTest : public QObject {
                  QStringLiteral("light green on green"));
         QCOMPARE(grid->indexOfChild(grid->child(17)), 17);
 
-        fixture.state.screen_chr(79, 22) = 32;
-        fixture.state.screen_clr(79, 22) = 0xF0;
-        fixture.state.screen_chr(65, 16) = 38;
-        fixture.state.screen_clr(65, 16) = 0x6E;
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(79, 22) = 32; });
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_clr(79, 22) = 0xF0; });
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(65, 16) = 38; });
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_clr(65, 16) = 0x6E; });
         form.viewport->h_scroll->setValue(65);
         form.viewport->v_scroll->setValue(16);
         QCOMPARE(grid->child(0)->text(QAccessible::Name), QStringLiteral("Cell 65, 16: &"));
@@ -210,7 +210,9 @@ class AccessibilityTest : public QObject {
         FormFixture fixture;
         MainForm& form = fixture.start();
         form.pickers->chr_preview(code);
-        fixture.state.screen_chr(0, 0) = static_cast<std::uint8_t>(code);
+        fixture.change_screen([&](ScreenSnapshot& screen) {
+            screen.screen_chr(0, 0) = static_cast<std::uint8_t>(code);
+        });
         form.draw_screen();
         QCOMPARE(name_of(form.pickers->preview), QStringLiteral("Preview: ") + said);
         QCOMPARE(QAccessible::queryAccessibleInterface(form.viewport->place)

@@ -23,7 +23,7 @@ class CreditsTest : public QObject {
         MainForm& form = fixture.start();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const EditorState before = fixture.state;
+        const EditorState before = fixture.state();
 
         bool seen = false;
         QTimer::singleShot(0, [&] {
@@ -49,7 +49,7 @@ class CreditsTest : public QObject {
         QVERIFY(seen);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(fixture.messages.shown.isEmpty());
-        QVERIFY(fixture.state.screen_chr == before.screen_chr);
+        QVERIFY(fixture.state().screen_chr == before.screen_chr);
     }
 
     void credits_lines_stand_one_below_the_other_data() {

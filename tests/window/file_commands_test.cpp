@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tilvern;
@@ -51,7 +52,7 @@ class FileCommandsTest : public QObject {
         const QString path = fixture.folder() + QStringLiteral("/end.bin");
         write_file(path, pattern_file());
         form.viewport->h_scroll->setValue(3);
-        fixture.state.changed = true;
+        fixture.make_unsaved();
 
         TileLook shown_during_message;
         fixture.messages.on_show = [&](const RecordedMessage&) {
@@ -65,28 +66,28 @@ class FileCommandsTest : public QObject {
         QCOMPARE(shown_during_message.character, U'o');
         QCOMPARE(shown_during_message.background, qRgb(0, 128, 0));
         // Then the loaded one, from column 3 on.
-        QCOMPARE(fixture.state.screen_x, std::int16_t{3});
+        QCOMPARE(fixture.state().screen_x, std::int16_t{3});
         // Cell (3, 0) holds "D" in attribute 3: cyan on black.
         QCOMPARE(form.viewport->place->tile(0).character, U'D');
         QCOMPARE(form.viewport->place->tile(0).foreground, qRgb(0, 128, 128));
         QCOMPARE(form.viewport->place->tile(0).background, qRgb(0, 0, 0));
-        QVERIFY(!fixture.state.changed);
+        QVERIFY(!fixture.session.changed());
     }
 
     void load_of_a_missing_file_changes_nothing() {
         FormFixture fixture;
         MainForm& form = fixture.start();
-        fixture.state.changed = true;
-        const EditorState before = fixture.state;
+        fixture.make_unsaved();
+        const EditorState before = fixture.state();
         form.file_box->setText(fixture.folder() + QStringLiteral("/missing.bin"));
         QTest::mouseClick(form.load_button, Qt::LeftButton);
         QCOMPARE(
             fixture.messages.shown,
             (QList<RecordedMessage>{{MessageIcon::error, QStringLiteral("Couldn't load the file!"),
                                      MessageButtons::ok}}));
-        QVERIFY(fixture.state.screen_chr == before.screen_chr);
-        QVERIFY(fixture.state.screen_clr == before.screen_clr);
-        QVERIFY(fixture.state.changed);
+        QVERIFY(fixture.state().screen_chr == before.screen_chr);
+        QVERIFY(fixture.state().screen_clr == before.screen_clr);
+        QVERIFY(fixture.session.changed());
         QCOMPARE(form.viewport->place->tile(0).character, U'o');
     }
 
@@ -104,17 +105,18 @@ class FileCommandsTest : public QObject {
     void save_reports_without_repainting() {
         FormFixture fixture;
         MainForm& form = fixture.start();
-        fixture.state.screen_chr(0, 0) = 'Z'; // drawn into memory, not yet shown
-        fixture.state.changed = true;
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(0, 0) = 'Z'; });
         const QString path = fixture.folder() + QStringLiteral("/saved.bin");
         form.file_box->setText(path);
+        const QSignalSpy screen_changes(&fixture.session, &ScreenSession::screen_changed);
         QTest::mouseClick(form.save_button, Qt::LeftButton);
 
         QCOMPARE(fixture.messages.shown,
                  (QList<RecordedMessage>{{MessageIcon::information, QStringLiteral("Stuff saved!"),
                                           MessageButtons::ok}}));
-        QVERIFY(!fixture.state.changed);
-        QCOMPARE(form.viewport->place->tile(0).character, U'o');
+        QVERIFY(!fixture.session.changed());
+        QCOMPARE(screen_changes.count(), 0);
+        QCOMPARE(form.viewport->place->tile(0).character, U'Z');
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.read(1), QByteArray("Z"));
@@ -128,12 +130,12 @@ class FileCommandsTest : public QObject {
     void a_failed_save_keeps_the_changes_unsaved() {
         FormFixture fixture;
         MainForm& form = fixture.start();
-        fixture.state.changed = true;
+        fixture.make_unsaved();
         form.file_box->setText(QStringLiteral("/dev/full"));
         QTest::mouseClick(form.save_button, Qt::LeftButton);
         QCOMPARE(fixture.messages.texts(), QStringList{QStringLiteral("Couldn't save the file!")});
         QCOMPARE(fixture.messages.shown.first().icon, MessageIcon::error);
-        QVERIFY(fixture.state.changed);
+        QVERIFY(fixture.session.changed());
     }
 
     void save_then_load_gives_the_same_screen() {
@@ -143,14 +145,14 @@ class FileCommandsTest : public QObject {
         write_file(path, pattern_file());
         form.file_box->setText(path);
         QTest::mouseClick(form.load_button, Qt::LeftButton);
-        const EditorState loaded = fixture.state;
+        const EditorState loaded = fixture.state();
 
         QTest::mouseClick(form.save_button, Qt::LeftButton);
-        fixture.state.screen_chr(5, 5) = 0;
-        fixture.state.changed = true;
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(5, 5) = 0; });
+        fixture.make_unsaved();
         QTest::mouseClick(form.load_button, Qt::LeftButton);
-        QVERIFY(fixture.state.screen_chr == loaded.screen_chr);
-        QVERIFY(fixture.state.screen_clr == loaded.screen_clr);
+        QVERIFY(fixture.state().screen_chr == loaded.screen_chr);
+        QVERIFY(fixture.state().screen_clr == loaded.screen_clr);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), pattern_file());
@@ -161,15 +163,15 @@ class FileCommandsTest : public QObject {
         const QByteArray path = fixture.folder_bytes() + "/caf\xe9.bin";
         QVERIFY(write_file_bytes(fixture.setup_path(), path + "\r\n"));
         MainForm& form = fixture.start();
-        fixture.state.screen_chr(2, 1) = 200;
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(2, 1) = 200; });
         QTest::mouseClick(form.save_button, Qt::LeftButton);
         QCOMPARE(file_bytes(path).size(), 3680);
 
-        fixture.state.screen_chr(2, 1) = 0;
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(2, 1) = 0; });
         QTest::mouseClick(form.load_button, Qt::LeftButton);
         QCOMPARE(fixture.messages.texts(),
                  (QStringList{QStringLiteral("Stuff saved!"), QStringLiteral("All loaded!")}));
-        QCOMPARE(fixture.state.screen_chr(2, 1), 200);
+        QCOMPARE(fixture.state().screen_chr(2, 1), 200);
     }
 };
 

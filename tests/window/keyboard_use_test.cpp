@@ -63,7 +63,7 @@ class KeyboardUseTest : public QObject {
         FormFixture fixture;
         MainForm& form = fixture.start();
         QTest::keyClick(form.viewport->h_scroll, Qt::Key_Right);
-        QCOMPARE(fixture.state.screen_x, std::int16_t{1});
+        QCOMPARE(fixture.state().screen_x, std::int16_t{1});
         QCOMPARE(form.viewport->coords_label->text(), QStringLiteral("screen x = 1, screen y = 0"));
     }
 

@@ -314,12 +314,12 @@ class MainFormTest : public QObject {
     void start_up_lays_the_first_screen() {
         FormFixture fixture;
         fixture.start();
-        const EditorState& state = fixture.state;
+        const EditorState& state = fixture.state();
         QVERIFY(std::all_of(state.screen_chr.bytes().begin(), state.screen_chr.bytes().end(),
                             [](std::uint8_t byte) { return byte == 111; }));
         QVERIFY(std::all_of(state.screen_clr.bytes().begin(), state.screen_clr.bytes().end(),
                             [](std::uint8_t byte) { return byte == 42; }));
-        QVERIFY(!state.changed);
+        QVERIFY(!fixture.session.changed());
         QCOMPARE(state.tool, std::int16_t{0});
         QCOMPARE(state.screen_x, std::int16_t{0});
         QCOMPARE(state.screen_y, std::int16_t{0});
@@ -357,7 +357,7 @@ class MainFormTest : public QObject {
         MainForm& form = fixture.start();
         QCOMPARE(form.file_box->text(), file_box);
         QVERIFY(fixture.messages.shown.isEmpty());
-        QVERIFY(!fixture.state.changed);
+        QVERIFY(!fixture.session.changed());
     }
 
     void unreadable_setup_file_is_reported_before_the_window_shows_data() {
@@ -382,7 +382,7 @@ class MainFormTest : public QObject {
                                   MessageButtons::ok}));
         QVERIFY(!any_window_visible);
         QCOMPARE(form.file_box->text(), fixture.folder() + QStringLiteral("/"));
-        QVERIFY(!fixture.state.changed);
+        QVERIFY(!fixture.session.changed());
     }
 
     void setup_file_that_is_a_folder_is_reported() {
@@ -511,8 +511,8 @@ class MainFormTest : public QObject {
         FormFixture fixture;
         MainForm& form = fixture.start();
         form.show();
-        fixture.state.changed = true;
-        fixture.state.screen_chr(4, 4) = 7;
+        fixture.make_unsaved();
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(4, 4) = 7; });
         form.file_box->setText(QStringLiteral("later.bin"));
 
         fixture.messages.answer_next(MessageAnswer::no);
@@ -525,8 +525,8 @@ class MainFormTest : public QObject {
         QCOMPARE(question.text,
                  QStringLiteral("Save changes?\r\nSelect 'Yes' if you want to quit, or 'No' to go "
                                 "back and do saving or something."));
-        QVERIFY(fixture.state.changed);
-        QCOMPARE(fixture.state.screen_chr(4, 4), 7);
+        QVERIFY(fixture.session.changed());
+        QCOMPARE(fixture.state().screen_chr(4, 4), 7);
         QCOMPARE(fixture.setup_bytes(), QByteArray("later.bin\r\n"));
 
         // It asks again on the next close, and Yes ends the program.
@@ -539,7 +539,7 @@ class MainFormTest : public QObject {
     void yes_remembers_the_path_too() {
         FormFixture fixture;
         MainForm& form = fixture.start();
-        fixture.state.changed = true;
+        fixture.make_unsaved();
         form.file_box->setText(QStringLiteral("kept.bin"));
         fixture.messages.answer_next(MessageAnswer::yes);
         QVERIFY(form.close());

@@ -17,7 +17,7 @@
 #include "document/screen_snapshot.h"
 #include "document/viewport_cells.h"
 #include "document/windows_1252.h"
-#include "session/undo_history.h"
+#include "session/screen_session.h"
 #include "support/recording_messages.h"
 #include "window/accessibility/accessibility.h"
 #include "window/pictures/palette.h"
@@ -255,11 +255,11 @@ class RandomUse {
     // Starts a run of the program: a fresh shared state and main window.
     QString start_program() {
         form_.reset();
-        state_ = std::make_unique<EditorState>();
+        session_ = std::make_unique<ScreenSession>();
         answers_.shown.clear();
         const QByteArray folder = QFile::encodeName(program_folder());
         install_accessibility();
-        form_ = std::make_unique<MainForm>(*state_, answers_,
+        form_ = std::make_unique<MainForm>(*session_, answers_,
                                            SetupFilePlace{setup_file_path(folder), folder});
         // Start-up may report the setup file, and nothing else.
         for (const RecordedMessage& message : answers_.shown) {
@@ -274,7 +274,7 @@ class RandomUse {
         }
         form_->activateWindow();
         ++runs_;
-        history_.start(snapshot_of(*state_));
+        history_.start(snapshot_of(session_->state()));
         return check_window();
     }
 
@@ -284,7 +284,7 @@ class RandomUse {
         answers_.shown.clear();
         expected_report_.reset();
         command_ = Command::none;
-        const ScreenSnapshot before = snapshot_of(*state_);
+        const ScreenSnapshot before = snapshot_of(session_->state());
         const int roll = static_cast<int>(random_() % 100);
         if (roll < 29) {
             click_button();
@@ -315,7 +315,7 @@ class RandomUse {
         if (QString problem = check_history(); !problem.isEmpty()) {
             return problem;
         }
-        if (snapshot_of(*state_) != before) {
+        if (snapshot_of(session_->state()) != before) {
             ++screen_changes_[command_name()];
         }
         return check_window();
@@ -406,7 +406,8 @@ class RandomUse {
         const int tile = TileGrid::tile_at(in_grid);
         if (tile >= 0) {
             expected_report_ =
-                cell_report_text(*state_, tile_cell(tile, state_->screen_x, state_->screen_y));
+                cell_report_text(session_->state(), tile_cell(tile, session_->state().screen_x,
+                                                              session_->state().screen_y));
         }
         log(QStringLiteral("click place(%1)").arg(tile));
         click(grid->mapTo(form_.get(), in_grid));
@@ -460,7 +461,8 @@ class RandomUse {
                                   {tools.y2_box, screen_height},
                                   {tools.txt_box, 0}};
         std::shuffle(boxes.begin(), boxes.end(), random_);
-        log(QStringLiteral("fill in the boxes of tool %1 and press Do").arg(state_->tool));
+        log(QStringLiteral("fill in the boxes of tool %1 and press Do")
+                .arg(session_->state().tool));
         for (const Box& box : boxes) {
             if (!box.box->isVisible() || !box.box->isEnabled()) {
                 continue;
@@ -591,7 +593,7 @@ class RandomUse {
     // The user closes the main window (what the window manager asks for);
     // once it has closed, the next run of the program starts when restart.
     QString close_program(bool restart) {
-        const bool changed = state_->changed;
+        const bool changed = session_->changed();
         const QString path = form_->file_box->text();
         log(QStringLiteral("close the main window (changed %1)").arg(changed));
         answers_.shown.clear();
@@ -704,7 +706,8 @@ class RandomUse {
         for (const QLineEdit* box : form_->findChildren<QLineEdit*>()) {
             texts.append(box->text());
         }
-        return {state_->screen_chr, state_->screen_clr, state_->changed, texts};
+        return {session_->state().screen_chr, session_->state().screen_clr, session_->changed(),
+                texts};
     }
 
     // The command a click on target gives; Load and Save read file_box.
@@ -759,12 +762,12 @@ class RandomUse {
         switch (command_) {
         case Command::do_command:
             if (silent) {
-                history_.add_step(snapshot_of(*state_));
+                history_.add_step(snapshot_of(session_->state()));
             }
             break;
         case Command::load:
             if (said("All loaded!")) {
-                history_.add_step(snapshot_of(*state_));
+                history_.add_step(snapshot_of(session_->state()));
                 history_.mark_saved();
             }
             break;
@@ -791,13 +794,13 @@ class RandomUse {
                     .arg(answers_.shown.front().text);
             }
         }
-        if (snapshot_of(*state_) != history_.screen()) {
+        if (snapshot_of(session_->state()) != history_.screen()) {
             return QStringLiteral("the screen is not the one the history holds after %1")
                 .arg(command_name());
         }
-        if (state_->changed != history_.changed()) {
+        if (session_->changed() != history_.changed()) {
             return QStringLiteral("changed is %1 after %2, where %3 was due")
-                .arg(state_->changed)
+                .arg(session_->changed())
                 .arg(command_name())
                 .arg(history_.changed());
         }
@@ -815,7 +818,7 @@ class RandomUse {
     QString command_name() const {
         switch (command_) {
         case Command::do_command:
-            return tool_names[state_->tool];
+            return tool_names[session_->state().tool];
         case Command::load:
             return QStringLiteral("load");
         case Command::save:
@@ -834,8 +837,8 @@ class RandomUse {
     QByteArray screen_bytes() const {
         QByteArray bytes;
         for (std::size_t offset = 0; offset < cell_count; ++offset) {
-            bytes.append(static_cast<char>(state_->screen_chr.bytes()[offset]));
-            bytes.append(static_cast<char>(state_->screen_clr.bytes()[offset]));
+            bytes.append(static_cast<char>(session_->state().screen_chr.bytes()[offset]));
+            bytes.append(static_cast<char>(session_->state().screen_clr.bytes()[offset]));
         }
         return bytes;
     }
@@ -857,7 +860,7 @@ class RandomUse {
         if (!loaded && text != QStringLiteral("Stuff saved!")) {
             return {};
         }
-        if (state_->changed) {
+        if (session_->changed()) {
             return QStringLiteral("'%1' left the changed flag set").arg(text);
         }
         if (first_screen_of_file() != screen_bytes()) {
@@ -908,8 +911,10 @@ class RandomUse {
         if (message.text == save_changes_question || message.text == setup_file_failure) {
             return QStringLiteral("'%1' outside start-up and shut-down").arg(message.text);
         }
-        if (!refusal_fits_tool(message.text, state_->tool)) {
-            return QStringLiteral("'%1' from tool %2").arg(message.text).arg(state_->tool);
+        if (!refusal_fits_tool(message.text, session_->state().tool)) {
+            return QStringLiteral("'%1' from tool %2")
+                .arg(message.text)
+                .arg(session_->state().tool);
         }
         count(message.text);
         return check_file_outcome(message.text);
@@ -924,26 +929,27 @@ class RandomUse {
             return QStringLiteral("the main window is gone");
         }
         const Viewport& viewport = *form_->viewport;
-        if (state_->screen_x != viewport.h_scroll->value() ||
-            state_->screen_y != viewport.v_scroll->value()) {
+        if (session_->state().screen_x != viewport.h_scroll->value() ||
+            session_->state().screen_y != viewport.v_scroll->value()) {
             return QStringLiteral("the origin (%1, %2) is not the bars' (%3, %4)")
-                .arg(state_->screen_x)
-                .arg(state_->screen_y)
+                .arg(session_->state().screen_x)
+                .arg(session_->state().screen_y)
                 .arg(viewport.h_scroll->value())
                 .arg(viewport.v_scroll->value());
         }
         const QString coords = QStringLiteral("screen x = %1, screen y = %2")
-                                   .arg(state_->screen_x)
-                                   .arg(state_->screen_y);
+                                   .arg(session_->state().screen_x)
+                                   .arg(session_->state().screen_y);
         if (viewport.coords_label->text() != coords) {
             return QStringLiteral("coords_label reads '%1'").arg(viewport.coords_label->text());
         }
         for (int tile = 0; tile < tile_count; ++tile) {
-            const Cell cell = tile_cell(tile, state_->screen_x, state_->screen_y);
-            const std::uint8_t attribute = state_->screen_clr(cell.x, cell.y);
-            const TileLook due{palette_rgb(background_of(attribute)),
-                               palette_rgb(foreground_of(attribute)),
-                               windows_1252_character(state_->screen_chr(cell.x, cell.y))};
+            const Cell cell =
+                tile_cell(tile, session_->state().screen_x, session_->state().screen_y);
+            const std::uint8_t attribute = session_->state().screen_clr(cell.x, cell.y);
+            const TileLook due{
+                palette_rgb(background_of(attribute)), palette_rgb(foreground_of(attribute)),
+                windows_1252_character(session_->state().screen_chr(cell.x, cell.y))};
             if (!(viewport.place->tile(tile) == due)) {
                 return QStringLiteral("place(%1) does not show cell (%2, %3)")
                     .arg(tile)
@@ -1098,7 +1104,7 @@ class RandomUse {
     const QString root_;
     QStringList paths_;
     RandomAnswers answers_{random_};
-    std::unique_ptr<EditorState> state_;
+    std::unique_ptr<ScreenSession> session_;
     std::unique_ptr<MainForm> form_;
     QTimer modal_answerer_;
     bool answering_ = false;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tilvern;
@@ -91,7 +92,7 @@ class ToolPanelWidgetsTest : public QObject {
         panel.press_tool(tool == 5 ? 3 : 5); // start from some other tool
         panel.press_tool(tool);
         const ToolPanelWidgets& w = panel.widgets;
-        QCOMPARE(fixture.state.tool, std::int16_t(tool));
+        QCOMPARE(fixture.state().tool, std::int16_t(tool));
         QCOMPARE(w.x1_box->isVisible(), shown.x1);
         QCOMPARE(w.x1_label->isVisible(), shown.x1);
         QCOMPARE(w.x2_box->isVisible(), shown.x2);
@@ -148,7 +149,7 @@ class ToolPanelWidgetsTest : public QObject {
         panel.press_do();
 
         QVERIFY(fixture.messages.shown.isEmpty());
-        QVERIFY(fixture.state.changed);
+        QVERIFY(fixture.session.changed());
         const TileGrid& tiles = *form.viewport->place;
         for (int tile = 0; tile < 105; ++tile) {
             const int x = tile % 15;
@@ -166,12 +167,12 @@ class ToolPanelWidgetsTest : public QObject {
         MainForm& form = fixture.start();
         Panel panel(form);
         panel.press_do();
-        QVERIFY(std::all_of(fixture.state.screen_chr.bytes().begin(),
-                            fixture.state.screen_chr.bytes().end(),
+        QVERIFY(std::all_of(fixture.state().screen_chr.bytes().begin(),
+                            fixture.state().screen_chr.bytes().end(),
                             [](std::uint8_t byte) { return byte == 255; }));
         QCOMPARE(form.viewport->place->tile(50).character, U'\u00FF');
         QCOMPARE(form.viewport->place->tile(50).background, palette_rgb(15));
-        QVERIFY(fixture.state.changed);
+        QVERIFY(fixture.session.changed());
     }
 
     void a_refused_box_warns_and_does_not_redraw() {
@@ -181,16 +182,19 @@ class ToolPanelWidgetsTest : public QObject {
         Panel panel(form);
         panel.press_tool(1);
         Panel::type(panel.widgets.x1_box, QStringLiteral("80"));
-        fixture.state.screen_chr(0, 0) = 'Q'; // in memory only
+        const QSignalSpy screen_changes(&fixture.session, &ScreenSession::screen_changed);
         panel.press_do();
         QCOMPARE(fixture.messages.shown,
                  (QList<RecordedMessage>{{MessageIcon::warning, QStringLiteral("Wrong x 1 value! "),
                                           MessageButtons::ok}}));
+        QCOMPARE(screen_changes.count(), 0);
         QCOMPARE(form.viewport->place->tile(0).character, U'o');
-        QVERIFY(!fixture.state.changed);
+        QVERIFY(!fixture.session.changed());
     }
 
-    void an_operations_own_warning_is_followed_by_a_redraw() {
+    // The operation refused, so there is nothing new to show once the
+    // warning is closed.
+    void an_operations_own_warning_leaves_the_screen_as_shown() {
         FormFixture fixture;
         MainForm& form = fixture.start();
         form.show();
@@ -198,7 +202,7 @@ class ToolPanelWidgetsTest : public QObject {
         panel.press_tool(1);
         Panel::type(panel.widgets.x1_box, QStringLiteral("10"));
         Panel::type(panel.widgets.x2_box, QStringLiteral("5"));
-        fixture.state.screen_chr(0, 0) = 'Q'; // in memory only, shown by the redraw
+        const QSignalSpy screen_changes(&fixture.session, &ScreenSession::screen_changed);
         TileLook shown_during_warning;
         fixture.messages.on_show = [&](const RecordedMessage&) {
             shown_during_warning = form.viewport->place->tile(0);
@@ -209,8 +213,9 @@ class ToolPanelWidgetsTest : public QObject {
             (QList<RecordedMessage>{
                 {MessageIcon::warning, QStringLiteral("Error: x 1 > x 2!!"), MessageButtons::ok}}));
         QCOMPARE(shown_during_warning.character, U'o');
-        QCOMPARE(form.viewport->place->tile(0).character, U'Q');
-        QVERIFY(!fixture.state.changed);
+        QCOMPARE(screen_changes.count(), 0);
+        QCOMPARE(form.viewport->place->tile(0).character, U'o');
+        QVERIFY(!fixture.session.changed());
     }
 
     void the_text_tool_writes_the_typed_text() {
@@ -229,8 +234,8 @@ class ToolPanelWidgetsTest : public QObject {
             QCOMPARE(form.viewport->place->tile(31 + i).character, char32_t(expected[i].unicode()));
             QCOMPARE(form.viewport->place->tile(31 + i).background, palette_rgb(4));
         }
-        QCOMPARE(fixture.state.screen_chr(8, 2), 0x80);
-        QCOMPARE(fixture.state.txt_val, expected.toStdString());
+        QCOMPARE(fixture.state().screen_chr(8, 2), 0x80);
+        QCOMPARE(fixture.state().txt_val, expected.toStdString());
     }
 
     void a_disabled_chr_box_is_still_checked() {

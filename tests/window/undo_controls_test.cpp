@@ -146,7 +146,7 @@ class UndoControlsTest : public QObject {
         QFETCH(bool, changed_after_undo);
         FormFixture fixture;
         MainForm& form = fixture.start();
-        const EditorState start_up = fixture.state;
+        const EditorState start_up = fixture.state();
         fill_with(form, 'A');
         ToolPanelWidgets& tools = *form.tool_panel;
         if (event == QLatin1String("h_scroll") || event == QLatin1String("v_scroll") ||
@@ -188,9 +188,9 @@ class UndoControlsTest : public QObject {
         QVERIFY(!redo_button(form)->isEnabled());
 
         QTest::mouseClick(undo_button(form), Qt::LeftButton);
-        QCOMPARE(fixture.state.screen_chr, start_up.screen_chr);
-        QCOMPARE(fixture.state.screen_clr, start_up.screen_clr);
-        QCOMPARE(fixture.state.changed, changed_after_undo);
+        QCOMPARE(fixture.state().screen_chr, start_up.screen_chr);
+        QCOMPARE(fixture.state().screen_clr, start_up.screen_clr);
+        QCOMPARE(fixture.session.changed(), changed_after_undo);
         QVERIFY(!undo_button(form)->isEnabled());
         QVERIFY(redo_button(form)->isEnabled());
     }
@@ -220,7 +220,7 @@ class UndoControlsTest : public QObject {
                  QStringLiteral("screen x = 10, screen y = 4"));
         QCOMPARE(box_texts(form), texts);
         QCOMPARE(form.tool_panel->tool_label->text(), tool_caption);
-        QCOMPARE(two.fixture.state.tool, std::int16_t{text_tool});
+        QCOMPARE(two.fixture.state().tool, std::int16_t{text_tool});
         QVERIFY(two.fixture.messages.shown.isEmpty());
     }
 
@@ -275,7 +275,7 @@ class UndoControlsTest : public QObject {
         target->setFocus();
         press(target, key);
         QCOMPARE(first_tile(form), shown);
-        QCOMPARE(two.fixture.state.screen_chr(0, 0), static_cast<std::uint8_t>(shown));
+        QCOMPARE(two.fixture.state().screen_chr(0, 0), static_cast<std::uint8_t>(shown));
         QVERIFY(two.fixture.messages.shown.isEmpty());
     }
 
@@ -306,7 +306,7 @@ class UndoControlsTest : public QObject {
         target->setFocus();
         press(target, key);
         QCOMPARE(first_tile(form), shown);
-        QCOMPARE(two.fixture.state.screen_chr(0, 0), static_cast<std::uint8_t>(shown));
+        QCOMPARE(two.fixture.state().screen_chr(0, 0), static_cast<std::uint8_t>(shown));
         QVERIFY(two.fixture.messages.shown.isEmpty());
     }
 
@@ -353,12 +353,12 @@ class UndoControlsTest : public QObject {
         press_in_plain_box(&plain, {Qt::Key_2}, QStringLiteral("2"));
         press_in_plain_box(&plain, ctrl_z);
         QCOMPARE(in_form->text(), plain.text());
-        const EditorState before = two.fixture.state;
+        const EditorState before = two.fixture.state();
 
         press(in_form, key);
         press_in_plain_box(&plain, key);
         QCOMPARE(in_form->text(), plain.text());
-        QCOMPARE(two.fixture.state.screen_chr, before.screen_chr);
+        QCOMPARE(two.fixture.state().screen_chr, before.screen_chr);
         QCOMPARE(first_tile(form), U'A');
         QVERIFY(undo_button(form)->isEnabled());
         QVERIFY(redo_button(form)->isEnabled());
@@ -385,13 +385,13 @@ class UndoControlsTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.tool_panel->do_button->setFocus();
-        const EditorState before = fixture.state;
+        const EditorState before = fixture.state();
         for (const QKeyCombination key : {ctrl_z, ctrl_y, ctrl_shift_z}) {
             press(form.tool_panel->do_button, key);
         }
-        QCOMPARE(fixture.state.screen_chr, before.screen_chr);
-        QCOMPARE(fixture.state.screen_clr, before.screen_clr);
-        QVERIFY(!fixture.state.changed);
+        QCOMPARE(fixture.state().screen_chr, before.screen_chr);
+        QCOMPARE(fixture.state().screen_clr, before.screen_clr);
+        QVERIFY(!fixture.session.changed());
         QVERIFY(fixture.messages.shown.isEmpty());
     }
 
@@ -419,7 +419,7 @@ class UndoControlsTest : public QObject {
         file.close();
         fill_with(form, 'W');
         click_file_button(form, form.load_button, path);
-        QVERIFY(!fixture.state.changed);
+        QVERIFY(!fixture.session.changed());
         QTest::mouseClick(undo_button(form), Qt::LeftButton);
         QCOMPARE(first_tile(form), U'W');
         fixture.messages.shown.clear();

@@ -72,7 +72,9 @@ class ViewportTest : public QObject {
         QFETCH(QColor, foreground);
         FormFixture fixture;
         MainForm& form = fixture.start();
-        fixture.state.screen_clr(1, 0) = static_cast<std::uint8_t>(attribute);
+        fixture.change_screen([&](ScreenSnapshot& screen) {
+            screen.screen_clr(1, 0) = static_cast<std::uint8_t>(attribute);
+        });
         form.draw_screen();
         const TileLook& look = form.viewport->place->tile(1);
         QCOMPARE(QColor(look.background), background);
@@ -86,9 +88,9 @@ class ViewportTest : public QObject {
     void tiles_show_characters_literally() {
         FormFixture fixture;
         MainForm& form = fixture.start();
-        fixture.state.screen_chr(0, 0) = 38;
-        fixture.state.screen_chr(1, 0) = 0x80;
-        fixture.state.screen_chr(2, 0) = 0xE9;
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(0, 0) = 38; });
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(1, 0) = 0x80; });
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(2, 0) = 0xE9; });
         form.draw_screen();
         QCOMPARE(form.viewport->place->tile(0).character, U'&');
         QCOMPARE(form.viewport->place->tile(1).character, U'\u20AC');
@@ -100,14 +102,18 @@ class ViewportTest : public QObject {
         MainForm& form = fixture.start();
         for (int y = 0; y < 23; ++y) {
             for (int x = 0; x < 80; ++x) {
-                fixture.state.screen_chr(x, y) = static_cast<std::uint8_t>(x + 100);
-                fixture.state.screen_clr(x, y) = static_cast<std::uint8_t>(y);
+                fixture.change_screen([&](ScreenSnapshot& screen) {
+                    screen.screen_chr(x, y) = static_cast<std::uint8_t>(x + 100);
+                });
+                fixture.change_screen([&](ScreenSnapshot& screen) {
+                    screen.screen_clr(x, y) = static_cast<std::uint8_t>(y);
+                });
             }
         }
         form.viewport->h_scroll->setValue(65);
         form.viewport->v_scroll->setValue(16);
-        QCOMPARE(fixture.state.screen_x, std::int16_t{65});
-        QCOMPARE(fixture.state.screen_y, std::int16_t{16});
+        QCOMPARE(fixture.state().screen_x, std::int16_t{65});
+        QCOMPARE(fixture.state().screen_y, std::int16_t{16});
         QCOMPARE(form.viewport->coords_label->text(),
                  QStringLiteral("screen x = 65, screen y = 16"));
         for (int tile = 0; tile < 105; ++tile) {
@@ -130,7 +136,7 @@ class ViewportTest : public QObject {
         // The lower arrow sits at the bar's bottom end.
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 4));
         QCOMPARE(bar->value(), 1);
-        QCOMPARE(fixture.state.screen_y, std::int16_t{1});
+        QCOMPARE(fixture.state().screen_y, std::int16_t{1});
         QCOMPARE(form.viewport->coords_label->text(), QStringLiteral("screen x = 0, screen y = 1"));
     }
 
@@ -144,11 +150,11 @@ class ViewportTest : public QObject {
             bar->setSliderPosition(position);
         }
         QCOMPARE(changes.count(), 0);
-        QCOMPARE(fixture.state.screen_x, std::int16_t{0});
+        QCOMPARE(fixture.state().screen_x, std::int16_t{0});
         QCOMPARE(form.viewport->coords_label->text(), QStringLiteral("screen x = 0, screen y = 0"));
         bar->setSliderDown(false);
         QCOMPARE(changes.count(), 1);
-        QCOMPARE(fixture.state.screen_x, std::int16_t{20});
+        QCOMPARE(fixture.state().screen_x, std::int16_t{20});
         QCOMPARE(form.viewport->coords_label->text(),
                  QStringLiteral("screen x = 20, screen y = 0"));
     }
@@ -183,8 +189,8 @@ class ViewportTest : public QObject {
     void the_report_keeps_the_blank_before_zero() {
         FormFixture fixture;
         MainForm& form = fixture.start();
-        fixture.state.screen_chr(0, 0) = 0;
-        fixture.state.screen_clr(0, 0) = 0;
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(0, 0) = 0; });
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_clr(0, 0) = 0; });
         QTest::mouseClick(form.viewport->place, Qt::LeftButton, {}, tile_point(0));
         QCOMPARE(fixture.messages.texts(),
                  QStringList{QStringLiteral("x = 0\r\ny = 0\r\nchr = 0\r\nclr = 0")});
@@ -193,14 +199,18 @@ class ViewportTest : public QObject {
     void a_tile_click_changes_nothing() {
         FormFixture fixture;
         MainForm& form = fixture.start();
-        fixture.state.screen_chr(7, 3) = 200; // in memory, not yet drawn
-        const EditorState before = fixture.state;
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(7, 3) = 200; });
+        const EditorState before = fixture.state();
+        const bool unsaved_before = fixture.session.changed();
+        const QSignalSpy screen_changes(&fixture.session, &ScreenSession::screen_changed);
+        const QSignalSpy origin_changes(&fixture.session, &ScreenSession::origin_changed);
         QTest::mouseClick(form.viewport->place, Qt::LeftButton, {}, tile_point(52));
-        QVERIFY(fixture.state.screen_chr == before.screen_chr);
-        QVERIFY(fixture.state.screen_clr == before.screen_clr);
-        QCOMPARE(fixture.state.changed, before.changed);
-        // There was no redraw: the tile still shows the old character.
-        QCOMPARE(form.viewport->place->tile(52).character, U'o');
+        QVERIFY(fixture.state().screen_chr == before.screen_chr);
+        QVERIFY(fixture.state().screen_clr == before.screen_clr);
+        QCOMPARE(fixture.session.changed(), unsaved_before);
+        // There was nothing to redraw.
+        QCOMPARE(screen_changes.count(), 0);
+        QCOMPARE(origin_changes.count(), 0);
         QCOMPARE(fixture.messages.texts(), QStringList{report(7, 3, 200, 42)});
     }
 

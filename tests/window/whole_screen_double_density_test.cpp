@@ -25,13 +25,15 @@ class WholeScreenDoubleDensityTest : public QObject {
     void the_view_keeps_its_layout_and_draws_every_pixel_twice() {
         FormFixture fixture;
         AnsweringFileDialogs dialogs;
-        fixture.form = std::make_unique<MainForm>(fixture.state, fixture.messages, dialogs,
+        fixture.form = std::make_unique<MainForm>(fixture.session, fixture.messages, dialogs,
                                                   fixture.setup_file_place());
         MainForm& form = *fixture.form;
-        for (int code = 0; code < 256; ++code) {
-            fixture.state.screen_chr.bytes()[static_cast<std::size_t>(code)] =
-                static_cast<std::uint8_t>(code);
-        }
+        fixture.change_screen([](ScreenSnapshot& screen) {
+            for (int code = 0; code < 256; ++code) {
+                screen.screen_chr.bytes()[static_cast<std::size_t>(code)] =
+                    static_cast<std::uint8_t>(code);
+            }
+        });
         form.viewport->v_scroll->setValue(16);
         QTest::mouseClick(form.whole_screen_button, Qt::LeftButton);
         WholeScreenForm& view = *form.whole_screen();

@@ -35,7 +35,7 @@ namespace {
 // A main window whose file dialogs the test answers.
 struct WholeScreenFixture : FormFixture {
     MainForm& start() {
-        form = std::make_unique<MainForm>(state, messages, dialogs, setup_file_place());
+        form = std::make_unique<MainForm>(session, messages, dialogs, setup_file_place());
         return *form;
     }
     WholeScreenForm& open() {
@@ -203,7 +203,7 @@ class WholeScreenTest : public QObject {
         MainForm& form = fixture.start();
         form.show();
         WholeScreenForm& view = fixture.open();
-        fixture.state.changed = true;
+        fixture.make_unsaved();
         fixture.messages.answer_next(MessageAnswer::no);
         QVERIFY(!form.close());
         QVERIFY(view.isVisible());
@@ -231,14 +231,18 @@ class WholeScreenTest : public QObject {
         QFETCH(QColor, blue_background);
         WholeScreenFixture fixture;
         MainForm& form = fixture.start();
-        fixture.state.screen_chr(10, 5) = 32;
-        fixture.state.screen_clr(10, 5) = 0x6E; // light yellow on yellow / brown
-        fixture.state.screen_chr(79, 22) = 219; // a full block in code page 437
-        fixture.state.screen_clr(79, 22) = 0x1B;
-        fixture.state.screen_chr(0, 22) = 0;
-        fixture.state.screen_clr(0, 22) = 0x1F;
-        fixture.state.screen_chr(1, 22) = 255;
-        fixture.state.screen_clr(1, 22) = 0x1F;
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(10, 5) = 32; });
+        fixture.change_screen([&](ScreenSnapshot& screen) {
+            screen.screen_clr(10, 5) = 0x6E;
+        }); // light yellow on yellow / brown
+        fixture.change_screen([&](ScreenSnapshot& screen) {
+            screen.screen_chr(79, 22) = 219;
+        }); // a full block in code page 437
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_clr(79, 22) = 0x1B; });
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(0, 22) = 0; });
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_clr(0, 22) = 0x1F; });
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(1, 22) = 255; });
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_clr(1, 22) = 0x1F; });
         form.draw_screen();
         WholeScreenForm& view = fixture.open();
         QVERIFY(!view.pc_text_check->isChecked());
@@ -266,7 +270,9 @@ class WholeScreenTest : public QObject {
         WholeScreenFixture fixture;
         MainForm& form = fixture.start();
         for (int x = 0; x < 80; ++x) {
-            fixture.state.screen_chr(x, 0) = static_cast<std::uint8_t>(176 + x % 80);
+            fixture.change_screen([&](ScreenSnapshot& screen) {
+                screen.screen_chr(x, 0) = static_cast<std::uint8_t>(176 + x % 80);
+            });
         }
         form.viewport->v_scroll->setValue(16); // the outline out of the way
         WholeScreenForm& view = fixture.open();
@@ -333,8 +339,8 @@ class WholeScreenTest : public QObject {
         QCOMPARE(form.viewport->h_scroll->value(), origin.x());
         QCOMPARE(form.viewport->v_scroll->value(), origin.y());
         // The bars' handlers ran: the viewport and its caption show the origin.
-        QCOMPARE(fixture.state.screen_x, origin.x());
-        QCOMPARE(fixture.state.screen_y, origin.y());
+        QCOMPARE(fixture.state().screen_x, origin.x());
+        QCOMPARE(fixture.state().screen_y, origin.y());
         QCOMPARE(form.viewport->coords_label->text(),
                  QStringLiteral("screen x = %1, screen y = %2").arg(origin.x()).arg(origin.y()));
         const QImage image = grid_pixels(view);
@@ -383,7 +389,7 @@ class WholeScreenTest : public QObject {
         MainForm& form = fixture.start();
         WholeScreenForm& view = fixture.open();
         view.close();
-        fixture.state.screen_clr(50, 10) = 0x40;
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_clr(50, 10) = 0x40; });
         form.draw_screen();
         // Closed, it was not told: grab() paints what the grid holds.
         QCOMPARE(colour_at(grid_pixels(view), cell_corner(50, 10)), QColor(0, 128, 0));
@@ -404,10 +410,12 @@ class WholeScreenTest : public QObject {
         QFETCH(QColor, block_colour);
         WholeScreenFixture fixture;
         MainForm& form = fixture.start();
-        fixture.state.screen_chr.bytes().fill(32);
-        fixture.state.screen_clr.bytes().fill(0x60);
-        fixture.state.screen_chr(79, 22) = 219;
-        fixture.state.screen_clr(79, 22) = 0x1E;
+        fixture.change_screen([](ScreenSnapshot& screen) {
+            screen.screen_chr.bytes().fill(32);
+            screen.screen_clr.bytes().fill(0x60);
+            screen.screen_chr(79, 22) = 219;
+            screen.screen_clr(79, 22) = 0x1E;
+        });
         form.draw_screen();
         form.file_box->setText(fixture.folder() + QStringLiteral("/end.scr"));
         WholeScreenForm& view = fixture.open();
@@ -610,10 +618,10 @@ class WholeScreenTest : public QObject {
         WholeScreenFixture fixture;
         MainForm& form = fixture.start();
         form.show();
-        fixture.state.screen_chr(0, 3) = 233;
-        fixture.state.screen_chr(1, 3) = 177;
-        fixture.state.screen_chr(2, 3) = 65;
-        fixture.state.screen_chr(3, 3) = 1;
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(0, 3) = 233; });
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(1, 3) = 177; });
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(2, 3) = 65; });
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(3, 3) = 1; });
         form.draw_screen();
         WholeScreenForm& view = fixture.open();
         QVERIFY(QTest::qWaitForWindowExposed(&view));

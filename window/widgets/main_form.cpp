@@ -1,8 +1,6 @@
 #include "window/widgets/main_form.h"
 
-#include "document/filling.h"
 #include "document/screen_file.h"
-#include "session/undo_history.h"
 #include "window/pictures/fonts.h"
 #include "window/platform/app_icon.h"
 #include "window/widgets/controls.h"
@@ -32,20 +30,20 @@ const QString save_changes_question =
 
 void show_file_outcome(MessageSeam& messages, const FileOutcome& outcome) {
     const QString text = QString::fromStdString(outcome.text);
-    if (outcome.kind == MessageKind::error) {
-        messages.report_error(text);
-    } else {
+    if (outcome.succeeded) {
         messages.inform(text);
+    } else {
+        messages.report_error(text);
     }
 }
 
 } // namespace
 
-MainForm::MainForm(EditorState& state, MessageSeam& messages, SetupFilePlace setup_file_place,
+MainForm::MainForm(ScreenSession& session, MessageSeam& messages, SetupFilePlace setup_file_place,
                    QWidget* parent)
-    : MainForm(state, messages, toolkit_file_dialogs(), std::move(setup_file_place), parent) {}
+    : MainForm(session, messages, toolkit_file_dialogs(), std::move(setup_file_place), parent) {}
 
-MainForm::MainForm(EditorState& state, MessageSeam& messages, FileDialogSeam& file_dialogs,
+MainForm::MainForm(ScreenSession& session, MessageSeam& messages, FileDialogSeam& file_dialogs,
                    SetupFilePlace setup_file_place, QWidget* parent)
     : QWidget(parent, fixed_window_flags), file_box(make_box(this, "file_box", {8, 8, 401, 19})),
       load_button(make_button(this, "load_button", QStringLiteral("Load screen"), {8, 32, 81, 25})),
@@ -53,13 +51,13 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, FileDialogSeam& fi
           make_button(this, "save_button", QStringLiteral("Save screen"), {96, 32, 81, 25})),
       credits_button(
           make_button(this, "credits_button", QStringLiteral("Credits"), {496, 8, 73, 25})),
-      viewport(new Viewport(this, state, messages)), undo_history(new UndoHistory(state, this)),
-      tool_panel(new ToolPanelWidgets(this, state, messages, *viewport, *undo_history)),
+      viewport(new Viewport(this, session, messages)),
+      tool_panel(new ToolPanelWidgets(this, session, messages)),
       pickers(new PickerWidgets(this, messages, *tool_panel)),
-      undo_controls(new UndoControls(this, *undo_history)),
+      undo_controls(new UndoControls(this, session)),
       whole_screen_button(make_button(this, "whole_screen_button", QStringLiteral("Whole screen"),
                                       {360, 32, 81, 25}, QStringLiteral("Show the whole screen."))),
-      state_(state), messages_(messages), file_dialogs_(file_dialogs),
+      session_(session), messages_(messages), file_dialogs_(file_dialogs),
       setup_file_place_(std::move(setup_file_place)) {
     setObjectName(QStringLiteral("main_form"));
     setWindowTitle(QStringLiteral("Tilvern"));
@@ -72,8 +70,8 @@ MainForm::MainForm(EditorState& state, MessageSeam& messages, FileDialogSeam& fi
     connect(load_button, &QPushButton::clicked, this, &MainForm::load_screen_command);
     connect(save_button, &QPushButton::clicked, this, &MainForm::save_screen_command);
     connect(credits_button, &QPushButton::clicked, this, &MainForm::show_credits);
-    connect(undo_controls, &UndoControls::undo_asked, this, &MainForm::undo_command);
-    connect(undo_controls, &UndoControls::redo_asked, this, &MainForm::redo_command);
+    connect(undo_controls, &UndoControls::undo_asked, &session_, &ScreenSession::undo);
+    connect(undo_controls, &UndoControls::redo_asked, &session_, &ScreenSession::redo);
     connect(whole_screen_button, &QPushButton::clicked, this, &MainForm::show_whole_screen);
 
     start_up();
@@ -85,14 +83,14 @@ void MainForm::draw_screen() { viewport->draw_screen(); }
 
 void MainForm::start_up() {
     tool_panel->select_tool(fill_tool);
-    do_filling(state_, 111, 42);
+    // The viewport draws the filled screen as the session tells of it; the
+    // start-up screen is the saved one, with no step to take back.
+    session_.start_with_filling(111, 42);
     pickers->chr_preview(75);
     pickers->b_scroll->setValue(1);
     pickers->f_scroll->setValue(9);
     draw_screen();
     load_setup_file();
-    state_.changed = false;
-    undo_history->start_at_current_screen();
 }
 
 void MainForm::load_setup_file() {
@@ -160,39 +158,21 @@ void MainForm::show_credits() {
     credits.exec();
 }
 
+// The views show the loaded screen only once the message is closed.
 void MainForm::load_screen_command() {
-    const LoadOutcome outcome = load_screen(state_, file_box_path().toStdString());
-    undo_history->note_load(outcome);
-    // The viewport shows the loaded screen only once the message is closed.
-    show_file_outcome(messages_, outcome);
-    if (outcome.succeeded) {
-        draw_screen();
-    }
+    const ScreenSession::AnnouncementHold hold(session_);
+    show_file_outcome(messages_, session_.load(file_box_path().toStdString()).report);
 }
 
 void MainForm::save_screen_command() {
-    const SaveOutcome outcome = save_screen(state_, file_box_path().toStdString());
-    undo_history->note_save(outcome);
-    show_file_outcome(messages_, outcome);
-}
-
-void MainForm::undo_command() {
-    if (undo_history->undo()) {
-        draw_screen();
-    }
-}
-
-void MainForm::redo_command() {
-    if (undo_history->redo()) {
-        draw_screen();
-    }
+    show_file_outcome(messages_, session_.save(file_box_path().toStdString()));
 }
 
 // Made on first use, so that the start-up makes none of its widgets.
 void MainForm::show_whole_screen() {
     if (whole_screen_ == nullptr) {
         whole_screen_ =
-            new WholeScreenForm(this, state_, *viewport, *file_box, messages_, file_dialogs_);
+            new WholeScreenForm(this, session_, *viewport, *file_box, messages_, file_dialogs_);
         // It shows each undo and redo, and takes their keys too.
         undo_controls->take_keys_in(whole_screen_);
     }
@@ -205,8 +185,8 @@ void MainForm::show_whole_screen() {
 
 void MainForm::closeEvent(QCloseEvent* event) {
     const bool quit =
-        !state_.changed || messages_.show(MessageIcon::question, save_changes_question,
-                                          MessageButtons::yes_no) == MessageAnswer::yes;
+        !session_.changed() || messages_.show(MessageIcon::question, save_changes_question,
+                                              MessageButtons::yes_no) == MessageAnswer::yes;
     // The path is remembered on every close; a setup file that cannot be
     // written does not hold the close up.
     write_setup_file(setup_file_place_, file_box_path());

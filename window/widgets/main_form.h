@@ -3,7 +3,7 @@
 // runs the start-up when it is made (before it is first shown) and the
 // shut-down when the user closes it, which may cancel the close.
 
-#include "document/editor_state.h"
+#include "session/screen_session.h"
 #include "window/widgets/file_dialog_seam.h"
 #include "window/widgets/message_seam.h"
 #include "window/widgets/path_text.h"
@@ -20,7 +20,6 @@ namespace tilvern {
 class PickerWidgets;
 class ToolPanelWidgets;
 class UndoControls;
-class UndoHistory;
 class Viewport;
 class WholeScreenForm;
 
@@ -31,11 +30,12 @@ class MainForm : public QWidget {
     // Every message box goes through messages and every question for a file
     // name through file_dialogs. setup_file_place is where the setup file
     // lives and the program's folder, by their names' own bytes.
-    MainForm(EditorState& state, MessageSeam& messages, FileDialogSeam& file_dialogs,
+    // The window shows and changes the screen of session.
+    MainForm(ScreenSession& session, MessageSeam& messages, FileDialogSeam& file_dialogs,
              SetupFilePlace setup_file_place, QWidget* parent = nullptr);
     // The same with the toolkit's own file dialogs, for a window that never
     // asks for a file name or lets the user answer.
-    MainForm(EditorState& state, MessageSeam& messages, SetupFilePlace setup_file_place,
+    MainForm(ScreenSession& session, MessageSeam& messages, SetupFilePlace setup_file_place,
              QWidget* parent = nullptr);
 
     QLineEdit* const file_box;
@@ -43,7 +43,6 @@ class MainForm : public QWidget {
     QPushButton* const save_button;
     QPushButton* const credits_button;
     Viewport* const viewport;
-    UndoHistory* const undo_history;
     ToolPanelWidgets* const tool_panel;
     PickerWidgets* const pickers;
     UndoControls* const undo_controls; // made after every text box
@@ -66,11 +65,9 @@ class MainForm : public QWidget {
     void show_credits();
     void load_screen_command();
     void save_screen_command();
-    void undo_command();
-    void redo_command();
     void show_whole_screen();
 
-    EditorState& state_;
+    ScreenSession& session_;
     MessageSeam& messages_;
     FileDialogSeam& file_dialogs_;
     const SetupFilePlace setup_file_place_;

@@ -1,9 +1,7 @@
 #include "window/widgets/tool_panel_widgets.h"
 
-#include "session/undo_history.h"
 #include "tools/do_command.h"
 #include "window/widgets/controls.h"
-#include "window/widgets/viewport.h"
 
 #include <utility>
 
@@ -38,8 +36,7 @@ void show_pair(QLabel* label, QLineEdit* box, bool shown) {
 
 } // namespace
 
-ToolPanelWidgets::ToolPanelWidgets(QWidget* form, EditorState& state, MessageSeam& messages,
-                                   Viewport& viewport, UndoHistory& history)
+ToolPanelWidgets::ToolPanelWidgets(QWidget* form, ScreenSession& session, MessageSeam& messages)
     : QObject(form), tool_label(make_auto_label(form, "tool_label", {8, 104})),
       chr_label(make_label(form, "chr_label", QStringLiteral("chr"), {8, 128, 15, 13})),
       chr_box(make_box(form, "chr_box", {32, 128, 33, 19}, 3)),
@@ -56,7 +53,7 @@ ToolPanelWidgets::ToolPanelWidgets(QWidget* form, EditorState& state, MessageSea
       txt_label(make_label(form, "txt_label", QStringLiteral("txt"), {8, 176, 11, 13})),
       txt_box(make_box(form, "txt_box", {32, 176, 145, 19}, 80)),
       do_button(make_button(form, "do_button", QStringLiteral("Do"), {24, 208, 137, 25})),
-      state_(state), messages_(messages), viewport_(viewport), history_(history) {
+      session_(session), messages_(messages) {
     for (int index = 0; index < tool_count; ++index) {
         const ToolButtonText& text = tool_button_texts[static_cast<std::size_t>(index)];
         QPushButton* button =
@@ -80,18 +77,14 @@ ToolPanelWidgets::ToolPanelWidgets(QWidget* form, EditorState& state, MessageSea
 
 void ToolPanelWidgets::select_tool(int i) { apply(panel_for_tool(i)); }
 
-void ToolPanelWidgets::press_tool_button(int index) {
-    apply(tilvern::press_tool_button(state_, index));
-}
+void ToolPanelWidgets::press_tool_button(int index) { apply(session_.press_tool_button(index)); }
 
+// A drawing is shown as the session tells of it; one that was refused
+// changed nothing to show.
 void ToolPanelWidgets::run_do() {
-    const DoOutcome outcome = run_do_command(state_, texts());
-    history_.note_do(outcome);
+    const DoOutcome outcome = session_.run_do(texts());
     if (outcome.warning) {
         messages_.warn(text_of(*outcome.warning));
-    }
-    if (outcome.redraw) {
-        viewport_.draw_screen();
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The tool panel's controls: the six tool buttons, `tool_label`, the number
 // boxes with their labels, `txt_box` and `do_button`. A tool button sets the
-// panel up for its tool; Do draws with the tool, tells the undo history what
-// it did and redraws the viewport.
+// panel up for its tool; Do has the session draw with the tool and shows its
+// warning, if any.
 
 #include "document/editor_state.h"
+#include "session/screen_session.h"
 #include "tools/tool_box_texts.h"
 #include "tools/tool_panel.h"
 #include "window/widgets/message_seam.h"
@@ -20,16 +21,12 @@ class QWidget;
 
 namespace tilvern {
 
-class UndoHistory;
-class Viewport;
-
 class ToolPanelWidgets : public QObject {
     Q_OBJECT
 
   public:
     // Creates the controls as children of form, at their places.
-    ToolPanelWidgets(QWidget* form, EditorState& state, MessageSeam& messages, Viewport& viewport,
-                     UndoHistory& history);
+    ToolPanelWidgets(QWidget* form, ScreenSession& session, MessageSeam& messages);
 
     // Resets every box and sets the panel up for tool i.
     void select_tool(int i);
@@ -59,10 +56,8 @@ class ToolPanelWidgets : public QObject {
     void press_tool_button(int index);
     void run_do();
 
-    EditorState& state_;
+    ScreenSession& session_;
     MessageSeam& messages_;
-    Viewport& viewport_;
-    UndoHistory& history_;
 };
 
 } // namespace tilvern

@@ -1,6 +1,6 @@
 #include "window/widgets/undo_controls.h"
 
-#include "session/undo_history.h"
+#include "session/screen_session.h"
 #include "window/widgets/controls.h"
 
 #include <QKeyEvent>
@@ -40,7 +40,7 @@ void disable_handing_focus_to(QPushButton* button, QPushButton* other) {
 
 } // namespace
 
-UndoControls::UndoControls(QWidget* form, const UndoHistory& history)
+UndoControls::UndoControls(QWidget* form, const ScreenSession& history)
     : QObject(form),
       undo_button(make_button(form, "undo_button", QStringLiteral("Undo"), {184, 32, 81, 25},
                               QStringLiteral("Undo the last drawing or load. (Ctrl+Z)"))),
@@ -48,8 +48,8 @@ UndoControls::UndoControls(QWidget* form, const UndoHistory& history)
                               QStringLiteral("Redo what was undone. (Ctrl+Y)"))),
       history_(history) {
     follow_history();
-    connect(&history, &UndoHistory::can_undo_changed, this, &UndoControls::follow_history);
-    connect(&history, &UndoHistory::can_redo_changed, this, &UndoControls::follow_history);
+    connect(&history, &ScreenSession::can_undo_changed, this, &UndoControls::follow_history);
+    connect(&history, &ScreenSession::can_redo_changed, this, &UndoControls::follow_history);
     connect(undo_button, &QPushButton::clicked, this, &UndoControls::undo_asked);
     connect(redo_button, &QPushButton::clicked, this, &UndoControls::redo_asked);
     take_keys_in(form);

@@ -3,8 +3,8 @@
 // Ctrl+Shift+Z redo, anywhere in the main window and the whole-screen window
 // but in a text box, which keeps those keys for its own text. Each button is
 // enabled exactly while the history has a step for it, and one that goes
-// disabled with the focus hands it to the other. They only ask; the main
-// window undoes, redoes and redraws.
+// disabled with the focus hands it to the other. They only ask; the session
+// undoes and redoes, and the views follow it.
 
 #include <QObject>
 
@@ -14,7 +14,7 @@ class QWidget;
 
 namespace tilvern {
 
-class UndoHistory;
+class ScreenSession;
 
 class UndoControls : public QObject {
     Q_OBJECT
@@ -22,7 +22,7 @@ class UndoControls : public QObject {
   public:
     // Creates the buttons as children of form, at their places. Make it
     // after the form's text boxes: it keeps the keys for the boxes it finds.
-    UndoControls(QWidget* form, const UndoHistory& history);
+    UndoControls(QWidget* form, const ScreenSession& history);
 
     QPushButton* const undo_button;
     QPushButton* const redo_button;
@@ -42,7 +42,7 @@ class UndoControls : public QObject {
     void follow_history();
     void leave_keys_to_text_boxes(QWidget* window);
 
-    const UndoHistory& history_;
+    const ScreenSession& history_;
 };
 
 } // namespace tilvern

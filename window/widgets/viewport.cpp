@@ -11,12 +11,12 @@
 
 namespace tilvern {
 
-Viewport::Viewport(QWidget* form, EditorState& state, MessageSeam& messages)
+Viewport::Viewport(QWidget* form, ScreenSession& session, MessageSeam& messages)
     : QObject(form), place(new TileGrid(form)),
       v_scroll(make_scroll_bar(form, "v_scroll", Qt::Vertical, {552, 128, 17, 225}, max_screen_y)),
       h_scroll(
           make_scroll_bar(form, "h_scroll", Qt::Horizontal, {192, 352, 361, 17}, max_screen_x)),
-      coords_label(make_auto_label(form, "coords_label", {192, 112})), state_(state),
+      coords_label(make_auto_label(form, "coords_label", {192, 112})), session_(session),
       messages_(messages) {
     place->move(192, 128);
     // The bars stay above the tiles where the last row and column reach in.
@@ -26,30 +26,30 @@ Viewport::Viewport(QWidget* form, EditorState& state, MessageSeam& messages)
     connect(place, &TileGrid::place_clicked, this, &Viewport::show_cell_report);
     connect(h_scroll, &QScrollBar::valueChanged, this, &Viewport::draw_screen);
     connect(v_scroll, &QScrollBar::valueChanged, this, &Viewport::draw_screen);
+    connect(&session_, &ScreenSession::screen_changed, this, &Viewport::draw_screen);
 }
 
 void Viewport::draw_screen() {
-    state_.screen_x = static_cast<std::int16_t>(h_scroll->value());
-    state_.screen_y = static_cast<std::int16_t>(v_scroll->value());
+    session_.set_origin({h_scroll->value(), v_scroll->value()});
+    const EditorState& state = session_.state();
 
     TileLooks looks;
     for (int tile = 0; tile < tile_count; ++tile) {
-        const Cell cell = tile_cell(tile, state_.screen_x, state_.screen_y);
-        const std::uint8_t attribute = state_.screen_clr(cell.x, cell.y);
+        const Cell cell = tile_cell(tile, state.screen_x, state.screen_y);
+        const std::uint8_t attribute = state.screen_clr(cell.x, cell.y);
         looks[static_cast<std::size_t>(tile)] = {
             palette_rgb(background_of(attribute)),
             palette_rgb(foreground_of(attribute)),
-            windows_1252_character(state_.screen_chr(cell.x, cell.y)),
+            windows_1252_character(state.screen_chr(cell.x, cell.y)),
         };
     }
-    place->set_tiles(looks, {state_.screen_x, state_.screen_y});
+    place->set_tiles(looks, {state.screen_x, state.screen_y});
     set_auto_caption(coords_label,
-                     QString::fromStdString(coords_caption(state_.screen_x, state_.screen_y)));
-    emit screen_drawn();
+                     QString::fromStdString(coords_caption(state.screen_x, state.screen_y)));
 }
 
 void Viewport::show_cell_report(int tile) const {
-    messages_.inform(QString::fromStdString(cell_report(state_, tile)));
+    messages_.inform(QString::fromStdString(cell_report(session_.state(), tile)));
 }
 
 } // namespace tilvern

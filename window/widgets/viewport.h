@@ -1,9 +1,10 @@
 #pragma once
 // The viewport: the tiles, the two scroll bars that move the 15 x 7 window
 // over the screen, `coords_label`, and the cell report a tile click opens.
-// It only reads the screen; of the shared state it writes just the origin.
+// It redraws whenever the session tells of a change of the screen, and on
+// every change of a bar; of the session's state it sets just the origin.
 
-#include "document/editor_state.h"
+#include "session/screen_session.h"
 #include "window/widgets/message_seam.h"
 #include "window/widgets/tile_grid.h"
 
@@ -20,10 +21,10 @@ class Viewport : public QObject {
 
   public:
     // Creates the controls as children of form, at their places.
-    Viewport(QWidget* form, EditorState& state, MessageSeam& messages);
+    Viewport(QWidget* form, ScreenSession& session, MessageSeam& messages);
 
     // Brings every tile and `coords_label` up to date with the screen at the
-    // scroll bars' origin, then tells whatever else shows the screen.
+    // scroll bars' origin, which it gives the session.
     void draw_screen();
 
     TileGrid* const place;
@@ -31,14 +32,10 @@ class Viewport : public QObject {
     QScrollBar* const h_scroll;
     QLabel* const coords_label;
 
-  signals:
-    // After every redraw: the screen and the origin as the tiles now show them.
-    void screen_drawn();
-
   private:
     void show_cell_report(int tile) const;
 
-    EditorState& state_;
+    ScreenSession& session_;
     MessageSeam& messages_;
 };
 

@@ -26,16 +26,16 @@ const QString picture_not_saved = QStringLiteral("Couldn't save the picture!");
 
 } // namespace
 
-WholeScreenForm::WholeScreenForm(QWidget* main_form, const EditorState& state, Viewport& viewport,
-                                 const QLineEdit& file_box, MessageSeam& messages,
-                                 FileDialogSeam& file_dialogs)
+WholeScreenForm::WholeScreenForm(QWidget* main_form, const ScreenSession& session,
+                                 Viewport& viewport, const QLineEdit& file_box,
+                                 MessageSeam& messages, FileDialogSeam& file_dialogs)
     : QWidget(main_form, fixed_window_flags), grid(new WholeScreenGrid(this)),
       pc_text_check(make_check_box(this, "pc_text_check",
                                    QStringLiteral("PC text mode (code page 437, VGA colours)"),
                                    {8, 384, 400, 25})),
       export_button(
           make_button(this, "export_button", QStringLiteral("Export PNG..."), {567, 384, 81, 25})),
-      state_(state), viewport_(viewport), file_box_(file_box), messages_(messages),
+      session_(session), viewport_(viewport), file_box_(file_box), messages_(messages),
       file_dialogs_(file_dialogs) {
     setObjectName(QStringLiteral("whole_screen_form"));
     setWindowTitle(QStringLiteral("Tilvern - whole screen"));
@@ -50,18 +50,20 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, const EditorState& state, V
     connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
 }
 
-// Only an open window follows the redraws: closed, it costs the redraw
-// nothing. On opening it takes a redraw of its own, through the viewport.
+// Only an open window follows the session: closed, it costs a change
+// nothing. On opening it shows the screen as it is now.
 void WholeScreenForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_before_) {
         shown_before_ = true;
         centre_on_screen(this);
     }
-    if (!redraws_) {
-        redraws_ =
-            connect(&viewport_, &Viewport::screen_drawn, this, &WholeScreenForm::show_screen);
-        viewport_.draw_screen();
+    if (!screen_changes_) {
+        screen_changes_ =
+            connect(&session_, &ScreenSession::screen_changed, this, &WholeScreenForm::show_screen);
+        origin_changes_ =
+            connect(&session_, &ScreenSession::origin_changed, this, &WholeScreenForm::show_screen);
+        show_screen();
     }
 }
 
@@ -70,7 +72,8 @@ void WholeScreenForm::showEvent(QShowEvent* event) {
 void WholeScreenForm::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
-        disconnect(redraws_);
+        disconnect(screen_changes_);
+        disconnect(origin_changes_);
     }
 }
 
@@ -84,7 +87,8 @@ void WholeScreenForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void WholeScreenForm::show_screen() {
-    grid->show_screen(state_.screen_chr, state_.screen_clr, {state_.screen_x, state_.screen_y});
+    const EditorState& state = session_.state();
+    grid->show_screen(state.screen_chr, state.screen_clr, session_.origin());
 }
 
 void WholeScreenForm::show_look() {

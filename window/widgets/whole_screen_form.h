@@ -1,11 +1,12 @@
 #pragma once
 // The whole-screen window, "Tilvern - whole screen": the grid that shows all
 // of the screen, the check box that picks its look and the PNG export. Not
-// modal; it follows every redraw of the viewport while it is open, and a
-// click on a cell moves the viewport there through its scroll bars. Escape
-// closes it, as it closes a dialog.
+// modal; while it is open it follows every change of the screen and of the
+// viewport's origin that the session tells of, and a click on a cell moves
+// the viewport there through its scroll bars. Escape closes it, as it closes
+// a dialog.
 
-#include "document/editor_state.h"
+#include "session/screen_session.h"
 #include "window/widgets/file_dialog_seam.h"
 #include "window/widgets/message_seam.h"
 
@@ -27,7 +28,7 @@ class WholeScreenForm : public QWidget {
   public:
     // A window of its own that main_form owns; file_box names the screen
     // file the export suggests a name from.
-    WholeScreenForm(QWidget* main_form, const EditorState& state, Viewport& viewport,
+    WholeScreenForm(QWidget* main_form, const ScreenSession& session, Viewport& viewport,
                     const QLineEdit& file_box, MessageSeam& messages, FileDialogSeam& file_dialogs);
 
     WholeScreenGrid* const grid;
@@ -45,12 +46,13 @@ class WholeScreenForm : public QWidget {
     void move_viewport_to(int x, int y);
     void export_picture();
 
-    const EditorState& state_;
+    const ScreenSession& session_;
     Viewport& viewport_;
     const QLineEdit& file_box_;
     MessageSeam& messages_;
     FileDialogSeam& file_dialogs_;
-    QMetaObject::Connection redraws_;
+    QMetaObject::Connection screen_changes_;
+    QMetaObject::Connection origin_changes_;
     bool shown_before_ = false;
 };
 

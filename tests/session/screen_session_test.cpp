@@ -1,11 +1,12 @@
-// The undo history's rules, as sequences of the editor's own commands (Do,
-// Load, Save, Undo, Redo) run on a state and told to the history as the
-// window tells it, each with the screen and the changed flag it must end with.
+// The screen session's rules, as sequences of the editor's own commands (Do,
+// Load, Save, Undo, Redo) run through the session, each with the screen and
+// the unsaved flag it must end with; and what each command tells its
+// listeners.
 
 #include "document/filling.h"
 #include "document/screen_file.h"
 #include "document/screen_snapshot.h"
-#include "session/undo_history.h"
+#include "session/screen_session.h"
 #include "tools/do_command.h"
 #include "tools/tool_panel.h"
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace tilvern {
@@ -44,20 +46,19 @@ ScreenFileBytes pattern(std::uint8_t seed) {
     return bytes;
 }
 
-// A started editor (the start-up screen, saved, no steps) with the files the
-// commands read and write, and the screen each command left. A command's
-// screen is taken before the history hears of the command, so the screens
-// due come from the commands alone, never from the history under test; only
-// Undo and Redo leave a screen that the history made.
+// A started session (the start-up screen, saved, no steps) with the files
+// the commands read and write, and the screen each command is due to leave.
+// A command's screen is worked out beside the session, by the tools and the
+// screen file alone on a copy of its state, so the screens due never come
+// from the history under test; only Undo and Redo leave a screen that the
+// history made.
 class HistoryRun {
   public:
     HistoryRun() {
-        do_filling(state, 111, 42);
-        state.changed = false;
-        history.start_at_current_screen();
+        session.start_with_filling(111, 42);
         write_file("a.bin", pattern(3));
         write_file("b.bin", pattern(200));
-        screens.push_back(snapshot_of(state));
+        screens.push_back(session.screen());
     }
 
     void run(Command command) {
@@ -96,47 +97,44 @@ class HistoryRun {
             save_to(folder.path().toStdString());
             break;
         case Command::undo:
-            history.undo();
-            screens.push_back(snapshot_of(state));
+            session.undo();
+            screens.push_back(session.screen());
             break;
         case Command::redo:
-            history.redo();
-            screens.push_back(snapshot_of(state));
+            session.redo();
+            screens.push_back(session.screen());
             break;
         }
     }
 
     QTemporaryDir folder;
-    EditorState state;
-    UndoHistory history{state};
+    ScreenSession session;
     std::vector<ScreenSnapshot> screens; // [0] at the start, [i] after command i
 
   private:
     void do_with(std::int16_t tool, const ToolBoxTexts& texts) {
-        state.tool = tool;
-        const DoOutcome outcome = run_do_command(state, texts);
-        screens.push_back(snapshot_of(state));
-        history.note_do(outcome);
+        static_cast<void>(session.press_tool_button(tool));
+        EditorState beside = session.state();
+        static_cast<void>(run_do_command(beside, texts));
+        screens.push_back(snapshot_of(beside));
+        static_cast<void>(session.run_do(texts));
     }
 
     void load_from(const std::string& file) {
-        const LoadOutcome outcome = load_screen(state, file);
-        screens.push_back(snapshot_of(state));
-        history.note_load(outcome);
+        const LoadOutcome read = load_screen_file(file);
+        screens.push_back(read.screen.value_or(session.screen()));
+        static_cast<void>(session.load(file));
     }
 
     void save_to(const std::string& file) {
-        const SaveOutcome outcome = save_screen(state, file);
-        screens.push_back(snapshot_of(state));
-        history.note_save(outcome);
+        screens.push_back(session.screen());
+        static_cast<void>(session.save(file));
     }
 
     std::string path(const char* name) const { return (folder.path() + '/' + name).toStdString(); }
 
     void write_file(const char* name, const ScreenFileBytes& bytes) {
-        EditorState screen;
-        set_screen_from(bytes, screen);
-        ASSERT_TRUE(save_screen(screen, path(name)).succeeded);
+        ASSERT_TRUE(save_screen_file(screen_of(bytes), path(name)).succeeded);
     }
 
     int draws_ = 0;
@@ -170,11 +168,11 @@ TEST_P(UndoSequence, EndsWithItsScreenAndChangedFlag) {
             << "the screen due is the history's own";
     }
     const ScreenSnapshot& due = run.screens[c.screen_after];
-    EXPECT_EQ(run.state.screen_chr, due.screen_chr);
-    EXPECT_EQ(run.state.screen_clr, due.screen_clr);
-    EXPECT_EQ(run.state.changed, c.changed);
-    EXPECT_EQ(run.history.can_undo(), c.can_undo);
-    EXPECT_EQ(run.history.can_redo(), c.can_redo);
+    EXPECT_EQ(run.session.state().screen_chr, due.screen_chr);
+    EXPECT_EQ(run.session.state().screen_clr, due.screen_clr);
+    EXPECT_EQ(run.session.changed(), c.changed);
+    EXPECT_EQ(run.session.can_undo(), c.can_undo);
+    EXPECT_EQ(run.session.can_redo(), c.can_redo);
 }
 
 using enum Command;
@@ -270,23 +268,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- What Undo and Redo leave alone
 
-TEST(UndoHistory, UndoAndRedoChangeNothingButThePlanesAndChanged) {
+TEST(ScreenSession, UndoAndRedoChangeNothingButThePlanesAndTheUnsavedFlag) {
     HistoryRun run;
-    run.run(draw);
-    EditorState& state = run.state;
-    state.screen_x = 12;
-    state.screen_y = 5;
-    state.chr_val = 1;
-    state.clr_val = 2;
-    state.x1_val = 3;
-    state.x2_val = 4;
-    state.y1_val = 5;
-    state.y2_val = 6;
-    state.txt_val = "kept";
-    state.tool = text_tool;
-    const EditorState before = state;
+    ScreenSession& session = run.session;
+    static_cast<void>(session.press_tool_button(text_tool));
+    static_cast<void>(session.run_do({"1", "2", "3", "4", "5", "6", "kept"}));
+    session.set_origin({12, 5});
+    const EditorState before = session.state();
     for (const Command command : {undo, redo}) {
         run.run(command);
+        const EditorState& state = session.state();
         EXPECT_EQ(state.screen_x, before.screen_x);
         EXPECT_EQ(state.screen_y, before.screen_y);
         EXPECT_EQ(state.chr_val, before.chr_val);
@@ -300,79 +291,182 @@ TEST(UndoHistory, UndoAndRedoChangeNothingButThePlanesAndChanged) {
     }
 }
 
-TEST(UndoHistory, UndoAndRedoSayWhetherTheyMoved) {
+TEST(ScreenSession, ALoadLeavesEverythingButTheScreenAlone) {
     HistoryRun run;
-    EXPECT_FALSE(run.history.undo());
-    EXPECT_FALSE(run.history.redo());
-    run.run(draw);
-    EXPECT_TRUE(run.history.undo());
-    EXPECT_FALSE(run.history.undo());
-    EXPECT_TRUE(run.history.redo());
-    EXPECT_FALSE(run.history.redo());
+    ScreenSession& session = run.session;
+    static_cast<void>(session.press_tool_button(text_tool));
+    static_cast<void>(session.run_do({"65", "2", "3", "4", "5", "6", "kept"}));
+    session.set_origin({12, 7});
+    EditorState before = session.state();
+    run.run(load_a);
+    restore_screen(before, run.screens.back());
+    const EditorState& state = session.state();
+    EXPECT_EQ(snapshot_of(state), snapshot_of(before));
+    EXPECT_EQ(state.screen_x, 12);
+    EXPECT_EQ(state.screen_y, 7);
+    EXPECT_EQ(state.chr_val, 65);
+    EXPECT_EQ(state.tool, text_tool);
+    EXPECT_EQ(state.txt_val, "kept");
 }
 
-TEST(UndoHistory, StartingAgainForgetsEveryStepAndMarksTheScreenSaved) {
+TEST(ScreenSession, UndoAndRedoSayWhetherTheyMoved) {
+    HistoryRun run;
+    EXPECT_FALSE(run.session.undo());
+    EXPECT_FALSE(run.session.redo());
+    run.run(draw);
+    EXPECT_TRUE(run.session.undo());
+    EXPECT_FALSE(run.session.undo());
+    EXPECT_TRUE(run.session.redo());
+    EXPECT_FALSE(run.session.redo());
+}
+
+TEST(ScreenSession, StartingAgainForgetsEveryStepAndMarksTheScreenSaved) {
     HistoryRun run;
     run.run(draw);
     run.run(draw);
     run.run(undo);
-    run.history.start_at_current_screen();
-    EXPECT_FALSE(run.history.can_undo());
-    EXPECT_FALSE(run.history.can_redo());
+    run.session.start_with_filling(111, 42);
+    EXPECT_FALSE(run.session.can_undo());
+    EXPECT_FALSE(run.session.can_redo());
+    EXPECT_FALSE(run.session.changed());
     run.run(draw);
     run.run(undo);
-    EXPECT_EQ(run.state.screen_chr, run.screens[1].screen_chr);
-    EXPECT_FALSE(run.state.changed);
+    EXPECT_EQ(run.session.screen(), run.screens[0]);
+    EXPECT_FALSE(run.session.changed());
 }
 
 // --- The limit: the last undo_limit steps are kept
 
-// Steps told to the history straight, each writing one cell of its own.
-void draw_steps(EditorState& state, UndoHistory& history, int count) {
+// Screens put in place whole, each differing in one cell of its own.
+void draw_steps(ScreenSession& session, int count) {
     for (int step = 0; step < count; ++step) {
-        const int cell = step % cell_count;
-        state.screen_chr.bytes()[static_cast<std::size_t>(cell)] ^= 0xFF;
-        state.changed = true;
-        history.note_do({std::nullopt, true, true});
+        ScreenSnapshot screen = session.screen();
+        screen.screen_chr.bytes()[static_cast<std::size_t>(step % cell_count)] ^= 0xFF;
+        session.replace_screen(screen);
     }
 }
 
-TEST(UndoHistoryLimit, KeepsTheLastStepsAndDropsTheOldest) {
+TEST(ScreenSessionLimit, KeepsTheLastStepsAndDropsTheOldest) {
     HistoryRun run;
-    draw_steps(run.state, run.history, 1);
-    const ScreenSnapshot after_the_first = snapshot_of(run.state);
-    draw_steps(run.state, run.history, undo_limit);
-    EXPECT_EQ(run.history.step_count(), undo_limit);
+    draw_steps(run.session, 1);
+    const ScreenSnapshot after_the_first = run.session.screen();
+    draw_steps(run.session, undo_limit);
+    EXPECT_EQ(run.session.step_count(), undo_limit);
     for (int step = 0; step < undo_limit; ++step) {
-        ASSERT_TRUE(run.history.undo()) << "undo " << step;
+        ASSERT_TRUE(run.session.undo()) << "undo " << step;
     }
-    EXPECT_FALSE(run.history.undo());
-    EXPECT_EQ(snapshot_of(run.state), after_the_first);
+    EXPECT_FALSE(run.session.undo());
+    EXPECT_EQ(run.session.screen(), after_the_first);
     // The start-up screen went with the first step, and with it the mark.
-    EXPECT_TRUE(run.state.changed);
+    EXPECT_TRUE(run.session.changed());
 }
 
 // However the limit is set, a user can take back the last thousand steps.
-TEST(UndoHistoryLimit, KeepsAtLeastTheLastThousandSteps) {
+TEST(ScreenSessionLimit, KeepsAtLeastTheLastThousandSteps) {
     HistoryRun run;
-    draw_steps(run.state, run.history, 1000);
+    draw_steps(run.session, 1000);
     for (int step = 0; step < 1000; ++step) {
-        ASSERT_TRUE(run.history.undo()) << "undo " << step;
+        ASSERT_TRUE(run.session.undo()) << "undo " << step;
     }
-    EXPECT_EQ(snapshot_of(run.state), run.screens[0]);
-    EXPECT_FALSE(run.state.changed);
+    EXPECT_EQ(run.session.screen(), run.screens[0]);
+    EXPECT_FALSE(run.session.changed());
 }
 
-TEST(UndoHistoryLimit, TheSavedMarkMovesWithTheStepsKept) {
+TEST(ScreenSessionLimit, TheSavedMarkMovesWithTheStepsKept) {
     HistoryRun run;
-    draw_steps(run.state, run.history, 1);
+    draw_steps(run.session, 1);
     run.run(save);
-    const ScreenSnapshot saved = snapshot_of(run.state);
-    draw_steps(run.state, run.history, undo_limit);
-    while (run.history.undo()) {
+    const ScreenSnapshot saved = run.session.screen();
+    draw_steps(run.session, undo_limit);
+    while (run.session.undo()) {
     }
-    EXPECT_EQ(snapshot_of(run.state), saved);
-    EXPECT_FALSE(run.state.changed);
+    EXPECT_EQ(run.session.screen(), saved);
+    EXPECT_FALSE(run.session.changed());
+}
+
+// --- What each command tells the listeners
+
+struct AnnouncementCase {
+    const char* name;
+    std::vector<Command> before; // run before the listeners listen
+    Command command;
+    int steps_added;
+    bool unsaved;
+    int screen_changes;
+    std::vector<bool> unsaved_announced;
+};
+
+std::ostream& operator<<(std::ostream& out, const AnnouncementCase& c) { return out << c.name; }
+
+class Announcements : public testing::TestWithParam<AnnouncementCase> {};
+
+TEST_P(Announcements, EachCommandIsAStepOrNotAndSaysSo) {
+    const AnnouncementCase& c = GetParam();
+    HistoryRun run;
+    for (const Command command : c.before) {
+        run.run(command);
+    }
+    const int steps_before = run.session.step_count();
+    QSignalSpy screen_changes(&run.session, &ScreenSession::screen_changed);
+    QSignalSpy unsaved_changes(&run.session, &ScreenSession::unsaved_changed);
+
+    run.run(c.command);
+
+    EXPECT_EQ(run.session.step_count() - steps_before, c.steps_added);
+    EXPECT_EQ(run.session.changed(), c.unsaved);
+    EXPECT_EQ(screen_changes.count(), c.screen_changes);
+    std::vector<bool> announced;
+    for (const QList<QVariant>& arguments : unsaved_changes) {
+        announced.push_back(arguments.at(0).toBool());
+    }
+    EXPECT_EQ(announced, c.unsaved_announced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Announcements,
+    testing::Values(AnnouncementCase{"ADrawing", {}, draw, 1, true, 1, {true}},
+                    AnnouncementCase{"AFillOfWhatTheCellsHold", {fill}, fill, 1, true, 1, {}},
+                    AnnouncementCase{"ARefusedBox", {}, refused_box, 0, false, 0, {}},
+                    AnnouncementCase{"AnOperationsRefusal", {}, refused_operation, 0, false, 0, {}},
+                    AnnouncementCase{"ALoadOfASavedScreen", {}, load_a, 1, false, 1, {}},
+                    AnnouncementCase{"ALoadOverADrawing", {draw}, load_a, 1, false, 1, {false}},
+                    AnnouncementCase{"AFailedLoad", {draw}, load_missing, 0, true, 0, {}},
+                    AnnouncementCase{"ASave", {draw}, save, 0, false, 0, {false}},
+                    AnnouncementCase{"AFailedSave", {draw}, save_fails, 0, true, 0, {}},
+                    AnnouncementCase{"AnUndo", {draw}, undo, 0, false, 1, {false}},
+                    AnnouncementCase{"ARedo", {draw, undo}, redo, 0, true, 1, {true}},
+                    AnnouncementCase{"AnUndoWithNothingToUndo", {}, undo, 0, false, 0, {}}),
+    [](const testing::TestParamInfo<AnnouncementCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(ScreenSessionChange, NamesTheCellsThatDiffer) {
+    HistoryRun run;
+    QSignalSpy screen_changes(&run.session, &ScreenSession::screen_changed);
+    run.run(draw); // an H-line from (0, 0) to (1, 0)
+    ASSERT_EQ(screen_changes.count(), 1);
+    EXPECT_EQ(screen_changes.at(0).at(0).value<ScreenChange>(), (ScreenChange{0, 0, 1, 0}));
+    run.run(load_a);
+    EXPECT_TRUE(screen_changes.at(1).at(0).value<ScreenChange>().is_whole());
+}
+
+TEST(ScreenSessionHold, AnnouncesOnceTheLastHoldEnds) {
+    HistoryRun run;
+    QSignalSpy screen_changes(&run.session, &ScreenSession::screen_changed);
+    QSignalSpy unsaved_changes(&run.session, &ScreenSession::unsaved_changed);
+    {
+        const ScreenSession::AnnouncementHold outer(run.session);
+        {
+            const ScreenSession::AnnouncementHold inner(run.session);
+            run.run(draw);
+            run.run(draw);
+        }
+        EXPECT_EQ(screen_changes.count(), 0);
+        EXPECT_EQ(unsaved_changes.count(), 0);
+    }
+    ASSERT_EQ(screen_changes.count(), 1);
+    EXPECT_EQ(screen_changes.at(0).at(0).value<ScreenChange>(), (ScreenChange{0, 0, 2, 1}));
+    EXPECT_EQ(unsaved_changes.count(), 1);
 }
 
 } // namespace
