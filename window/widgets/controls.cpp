@@ -5,6 +5,8 @@
 #include "window/widgets/scroll_bar.h"
 
 #include <algorithm>
+#include <cassert>
+#include <string>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -75,6 +77,47 @@ QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation o
     bar->setTracking(false);
     bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
+}
+
+QRect place_of(const ControlLayout& layout) {
+    return {layout.left, layout.top, layout.width, layout.height};
+}
+
+namespace {
+
+QString text_of(std::string_view latin1) {
+    return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+}
+
+std::string name_of(const ControlLayout& layout) { return std::string(layout.name); }
+
+} // namespace
+
+QPushButton* make_button(QWidget* parent, const ControlLayout& layout) {
+    assert(layout.kind == ControlKind::button);
+    return make_button(parent, name_of(layout).c_str(), text_of(layout.caption), place_of(layout),
+                       text_of(layout.tool_tip));
+}
+
+QLineEdit* make_box(QWidget* parent, const ControlLayout& layout) {
+    assert(layout.kind == ControlKind::text_box);
+    return make_box(parent, name_of(layout).c_str(), place_of(layout), layout.limit);
+}
+
+QLabel* make_label(QWidget* parent, const ControlLayout& layout) {
+    if (layout.kind == ControlKind::auto_label) {
+        return make_auto_label(parent, name_of(layout).c_str(), {layout.left, layout.top});
+    }
+    assert(layout.kind == ControlKind::label);
+    return make_label(parent, name_of(layout).c_str(), text_of(layout.caption), place_of(layout));
+}
+
+QScrollBar* make_scroll_bar(QWidget* parent, const ControlLayout& layout) {
+    assert(layout.kind == ControlKind::horizontal_bar || layout.kind == ControlKind::vertical_bar);
+    const Qt::Orientation orientation =
+        layout.kind == ControlKind::vertical_bar ? Qt::Vertical : Qt::Horizontal;
+    return make_scroll_bar(parent, name_of(layout).c_str(), orientation, place_of(layout),
+                           layout.limit);
 }
 
 void centre_on_screen(QWidget* window) {

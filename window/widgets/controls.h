@@ -3,6 +3,8 @@
 // them (the name is the control's object name). Every place is in pixels
 // within the client area of the parent.
 
+#include "window/widgets/main_form_layout.h"
+
 #include <QRect>
 #include <QString>
 
@@ -37,6 +39,13 @@ void set_auto_caption(QLabel* label, const QString& caption);
 // released.
 QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation orientation,
                             QRect place, int maximum);
+
+// The same, each made as its row of a layout table describes it.
+QPushButton* make_button(QWidget* parent, const ControlLayout& layout);
+QLineEdit* make_box(QWidget* parent, const ControlLayout& layout);
+QLabel* make_label(QWidget* parent, const ControlLayout& layout); // a label or an auto-label
+QScrollBar* make_scroll_bar(QWidget* parent, const ControlLayout& layout);
+QRect place_of(const ControlLayout& layout);
 
 // Moves a window so that its frame, title bar included, stands in the middle
 // of its screen, even before the window manager has framed it. A frame larger

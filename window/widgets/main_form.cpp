@@ -12,6 +12,11 @@
 #include "window/widgets/viewport.h"
 #include "window/widgets/whole_screen_form.h"
 
+#include <algorithm>
+#include <cassert>
+#include <iterator>
+#include <vector>
+
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -22,6 +27,16 @@ namespace tilvern {
 namespace {
 
 constexpr QSize client_size(577, 377);
+
+// The controls that take the focus, in the order the focus moves through them.
+std::vector<ControlLayout> controls_in_focus_order() {
+    std::vector<ControlLayout> order;
+    std::copy_if(main_form_layout.begin(), main_form_layout.end(), std::back_inserter(order),
+                 [](const ControlLayout& control) { return control.focus != no_focus; });
+    std::sort(order.begin(), order.end(),
+              [](const ControlLayout& a, const ControlLayout& b) { return a.focus < b.focus; });
+    return order;
+}
 
 const QString setup_file_failure = QStringLiteral("Couldn't get the setup file loaded!");
 const QString save_changes_question =
@@ -45,18 +60,15 @@ MainForm::MainForm(ScreenSession& session, MessageSeam& messages, SetupFilePlace
 
 MainForm::MainForm(ScreenSession& session, MessageSeam& messages, FileDialogSeam& file_dialogs,
                    SetupFilePlace setup_file_place, QWidget* parent)
-    : QWidget(parent, fixed_window_flags), file_box(make_box(this, "file_box", {8, 8, 401, 19})),
-      load_button(make_button(this, "load_button", QStringLiteral("Load screen"), {8, 32, 81, 25})),
-      save_button(
-          make_button(this, "save_button", QStringLiteral("Save screen"), {96, 32, 81, 25})),
-      credits_button(
-          make_button(this, "credits_button", QStringLiteral("Credits"), {496, 8, 73, 25})),
+    : QWidget(parent, fixed_window_flags), file_box(make_box(this, main_form_control("file_box"))),
+      load_button(make_button(this, main_form_control("load_button"))),
+      save_button(make_button(this, main_form_control("save_button"))),
+      credits_button(make_button(this, main_form_control("credits_button"))),
       viewport(new Viewport(this, session, messages)),
       tool_panel(new ToolPanelWidgets(this, session, messages)),
       pickers(new PickerWidgets(this, messages, *tool_panel)),
       undo_controls(new UndoControls(this, session)),
-      whole_screen_button(make_button(this, "whole_screen_button", QStringLiteral("Whole screen"),
-                                      {360, 32, 81, 25}, QStringLiteral("Show the whole screen."))),
+      whole_screen_button(make_button(this, main_form_control("whole_screen_button"))),
       session_(session), messages_(messages), file_dialogs_(file_dialogs),
       setup_file_place_(std::move(setup_file_place)) {
     setObjectName(QStringLiteral("main_form"));
@@ -111,44 +123,18 @@ void MainForm::show_path(PathText path) {
 // not changed it, so a name that is not UTF-8 still opens.
 QByteArray MainForm::file_box_path() const { return shown_path_.bytes_of(file_box->text()); }
 
+// Each control in the table's focus column, in turn; every one is a child
+// of the form by the name the table gives it.
 void MainForm::set_focus_order() {
-    const ToolPanelWidgets& tools = *tool_panel;
-    const PickerWidgets& picks = *pickers;
-    const QWidget* const order[] = {
-        file_box,
-        load_button,
-        viewport->v_scroll,
-        viewport->h_scroll,
-        save_button,
-        undo_controls->undo_button,
-        undo_controls->redo_button,
-        whole_screen_button,
-        tools.x1_box,
-        tools.y1_box,
-        tools.tool_button[0],
-        tools.tool_button[1],
-        tools.tool_button[2],
-        tools.x2_box,
-        tools.y2_box,
-        tools.chr_box,
-        tools.clr_box,
-        tools.do_button,
-        tools.txt_box,
-        picks.b_scroll,
-        picks.f_scroll,
-        picks.colour_box,
-        tools.tool_button[3],
-        tools.tool_button[4],
-        tools.tool_button[5],
-        picks.character_box,
-        picks.dec_to_chr,
-        picks.chr_button,
-        picks.clr_button,
-        credits_button,
-        picks.dec_to_clr,
-    };
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+    QWidget* previous = nullptr;
+    for (const ControlLayout& control : controls_in_focus_order()) {
+        auto* widget = findChild<QWidget*>(
+            QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
+        assert(widget != nullptr);
+        if (previous != nullptr) {
+            setTabOrder(previous, widget);
+        }
+        previous = widget;
     }
 }
 
@@ -203,9 +189,12 @@ void MainForm::closeEvent(QCloseEvent* event) {
 void MainForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawLine(8, 64, 568, 64);     // line1
-    painter.drawLine(184, 104, 568, 104); // line2
-    painter.drawLine(184, 104, 184, 368); // line3
+    for (const ControlLayout& control : main_form_layout) {
+        if (control.kind == ControlKind::line) {
+            painter.drawLine(control.left, control.top, control.left + control.width,
+                             control.top + control.height);
+        }
+    }
 }
 
 } // namespace tilvern

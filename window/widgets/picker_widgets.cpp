@@ -30,8 +30,7 @@ void name_preview(QLabel* preview, char32_t character) {
 
 QLabel* make_preview(QWidget* form) {
     constexpr char32_t first_character = U'K';
-    QLabel* preview =
-        make_label(form, "preview", QString::fromUcs4(&first_character, 1), {8, 256, 41, 41});
+    QLabel* preview = make_label(form, main_form_control("preview"));
     preview->setAlignment(Qt::AlignCenter);
     preview->setFont(preview_font());
     preview->setAutoFillBackground(true);
@@ -51,22 +50,20 @@ std::string utf8_of(const QLineEdit* box) { return box->text().toStdString(); }
 
 PickerWidgets::PickerWidgets(QWidget* form, MessageSeam& messages, ToolPanelWidgets& tool_panel)
     : QObject(form), preview(make_preview(form)),
-      shape1(new OutlineShape(form, "shape1", {8, 256, 41, 41})),
-      dec_to_chr(make_button(form, "dec_to_chr", QStringLiteral("<---"), {56, 256, 33, 17},
-                             QStringLiteral("Get character."))),
-      character_box(make_box(form, "character_box", {96, 256, 33, 19}, 3)),
-      chr_button(make_button(form, "chr_button", QStringLiteral("chr"), {136, 256, 33, 17},
-                             QStringLiteral("Copy value to chr box."))),
-      dec_to_clr(make_button(form, "dec_to_clr", QStringLiteral("<---"), {56, 280, 33, 17},
-                             QStringLiteral("Split colour value."))),
-      colour_box(make_box(form, "colour_box", {96, 280, 33, 19}, 3)),
-      clr_button(make_button(form, "clr_button", QStringLiteral("clr"), {136, 280, 33, 17},
-                             QStringLiteral("Copy value to clr box."))),
-      b_scroll(make_scroll_bar(form, "b_scroll", Qt::Horizontal, {8, 312, 81, 17}, last_colour)),
-      b_label(make_auto_label(form, "b_label", {96, 312})),
-      f_scroll(make_scroll_bar(form, "f_scroll", Qt::Horizontal, {8, 336, 81, 17}, last_colour)),
-      f_label(make_auto_label(form, "f_label", {96, 336})), messages_(messages),
+      shape1(new OutlineShape(form, "shape1", place_of(main_form_control("shape1")))),
+      dec_to_chr(make_button(form, main_form_control("dec_to_chr"))),
+      character_box(make_box(form, main_form_control("character_box"))),
+      chr_button(make_button(form, main_form_control("chr_button"))),
+      dec_to_clr(make_button(form, main_form_control("dec_to_clr"))),
+      colour_box(make_box(form, main_form_control("colour_box"))),
+      clr_button(make_button(form, main_form_control("clr_button"))),
+      b_scroll(make_scroll_bar(form, main_form_control("b_scroll"))),
+      b_label(make_label(form, main_form_control("b_label"))),
+      f_scroll(make_scroll_bar(form, main_form_control("f_scroll"))),
+      f_label(make_label(form, main_form_control("f_label"))), messages_(messages),
       tool_panel_(tool_panel) {
+    static_assert(main_form_control("b_scroll").limit == last_colour);
+    static_assert(main_form_control("f_scroll").limit == last_colour);
     shape1->raise();
     // Names for a screen reader where a control has no caption of its own,
     // or only an arrow.

@@ -12,19 +12,14 @@
 namespace tilvern {
 namespace {
 
-struct ToolButtonText {
-    const char* caption;
-    const char* tool_tip;
+constexpr std::array<std::string_view, tool_count> tool_button_names = {
+    "tool_button(0)", "tool_button(1)", "tool_button(2)",
+    "tool_button(3)", "tool_button(4)", "tool_button(5)",
 };
 
-constexpr std::array<ToolButtonText, tool_count> tool_button_texts = {{
-    {"Fill", "Select filling tool."},
-    {"H-line", "Select horizontal line tool."},
-    {"V-line", "Select vertical line tool."},
-    {"Rectangle", "Select rectangle tool."},
-    {"F-rectangle", "Select filled rectangle tool."},
-    {"Text", "Select text tool."},
-}};
+const ControlLayout& tool_button_layout(int index) {
+    return main_form_control(tool_button_names[static_cast<std::size_t>(index)]);
+}
 
 QString text_of(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string utf8_of(const QLineEdit* box) { return box->text().toStdString(); }
@@ -37,29 +32,25 @@ void show_pair(QLabel* label, QLineEdit* box, bool shown) {
 } // namespace
 
 ToolPanelWidgets::ToolPanelWidgets(QWidget* form, ScreenSession& session, MessageSeam& messages)
-    : QObject(form), tool_label(make_auto_label(form, "tool_label", {8, 104})),
-      chr_label(make_label(form, "chr_label", QStringLiteral("chr"), {8, 128, 15, 13})),
-      chr_box(make_box(form, "chr_box", {32, 128, 33, 19}, 3)),
-      x1_label(make_label(form, "x1_label", QStringLiteral("x 1"), {72, 128, 14, 13})),
-      x1_box(make_box(form, "x1_box", {88, 128, 33, 19}, 2)),
-      y1_label(make_label(form, "y1_label", QStringLiteral("y 1"), {128, 128, 14, 13})),
-      y1_box(make_box(form, "y1_box", {144, 128, 33, 19}, 2)),
-      clr_label(make_label(form, "clr_label", QStringLiteral("clr"), {8, 152, 11, 13})),
-      clr_box(make_box(form, "clr_box", {32, 152, 33, 19}, 3)),
-      x2_label(make_label(form, "x2_label", QStringLiteral("x 2"), {72, 152, 14, 13})),
-      x2_box(make_box(form, "x2_box", {88, 152, 33, 19}, 2)),
-      y2_label(make_label(form, "y2_label", QStringLiteral("y 2"), {128, 152, 14, 13})),
-      y2_box(make_box(form, "y2_box", {144, 152, 33, 19}, 2)),
-      txt_label(make_label(form, "txt_label", QStringLiteral("txt"), {8, 176, 11, 13})),
-      txt_box(make_box(form, "txt_box", {32, 176, 145, 19}, 80)),
-      do_button(make_button(form, "do_button", QStringLiteral("Do"), {24, 208, 137, 25})),
-      session_(session), messages_(messages) {
+    : QObject(form), tool_label(make_label(form, main_form_control("tool_label"))),
+      chr_label(make_label(form, main_form_control("chr_label"))),
+      chr_box(make_box(form, main_form_control("chr_box"))),
+      x1_label(make_label(form, main_form_control("x1_label"))),
+      x1_box(make_box(form, main_form_control("x1_box"))),
+      y1_label(make_label(form, main_form_control("y1_label"))),
+      y1_box(make_box(form, main_form_control("y1_box"))),
+      clr_label(make_label(form, main_form_control("clr_label"))),
+      clr_box(make_box(form, main_form_control("clr_box"))),
+      x2_label(make_label(form, main_form_control("x2_label"))),
+      x2_box(make_box(form, main_form_control("x2_box"))),
+      y2_label(make_label(form, main_form_control("y2_label"))),
+      y2_box(make_box(form, main_form_control("y2_box"))),
+      txt_label(make_label(form, main_form_control("txt_label"))),
+      txt_box(make_box(form, main_form_control("txt_box"))),
+      do_button(make_button(form, main_form_control("do_button"))), session_(session),
+      messages_(messages) {
     for (int index = 0; index < tool_count; ++index) {
-        const ToolButtonText& text = tool_button_texts[static_cast<std::size_t>(index)];
-        QPushButton* button =
-            make_button(form, "tool_button", QString::fromLatin1(text.caption),
-                        {8 + 80 * index, 72, 73, 25}, QString::fromLatin1(text.tool_tip));
-        button->setObjectName(QStringLiteral("tool_button(%1)").arg(index));
+        QPushButton* button = make_button(form, tool_button_layout(index));
         tool_button[static_cast<std::size_t>(index)] = button;
         connect(button, &QPushButton::clicked, this, [this, index] { press_tool_button(index); });
     }

@@ -41,12 +41,8 @@ void disable_handing_focus_to(QPushButton* button, QPushButton* other) {
 } // namespace
 
 UndoControls::UndoControls(QWidget* form, const ScreenSession& history)
-    : QObject(form),
-      undo_button(make_button(form, "undo_button", QStringLiteral("Undo"), {184, 32, 81, 25},
-                              QStringLiteral("Undo the last drawing or load. (Ctrl+Z)"))),
-      redo_button(make_button(form, "redo_button", QStringLiteral("Redo"), {272, 32, 81, 25},
-                              QStringLiteral("Redo what was undone. (Ctrl+Y)"))),
-      history_(history) {
+    : QObject(form), undo_button(make_button(form, main_form_control("undo_button"))),
+      redo_button(make_button(form, main_form_control("redo_button"))), history_(history) {
     follow_history();
     connect(&history, &ScreenSession::can_undo_changed, this, &UndoControls::follow_history);
     connect(&history, &ScreenSession::can_redo_changed, this, &UndoControls::follow_history);

@@ -13,12 +13,14 @@ namespace tilvern {
 
 Viewport::Viewport(QWidget* form, ScreenSession& session, MessageSeam& messages)
     : QObject(form), place(new TileGrid(form)),
-      v_scroll(make_scroll_bar(form, "v_scroll", Qt::Vertical, {552, 128, 17, 225}, max_screen_y)),
-      h_scroll(
-          make_scroll_bar(form, "h_scroll", Qt::Horizontal, {192, 352, 361, 17}, max_screen_x)),
-      coords_label(make_auto_label(form, "coords_label", {192, 112})), session_(session),
+      v_scroll(make_scroll_bar(form, main_form_control("v_scroll"))),
+      h_scroll(make_scroll_bar(form, main_form_control("h_scroll"))),
+      coords_label(make_label(form, main_form_control("coords_label"))), session_(session),
       messages_(messages) {
-    place->move(192, 128);
+    static_assert(main_form_control("h_scroll").limit == max_screen_x);
+    static_assert(main_form_control("v_scroll").limit == max_screen_y);
+    const ControlLayout& tiles = main_form_control("place");
+    place->move(tiles.left, tiles.top);
     // The bars stay above the tiles where the last row and column reach in.
     place->lower();
     h_scroll->setAccessibleName(QStringLiteral("Viewport column"));
