@@ -58,10 +58,13 @@ bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
 RedrawDriver::RedrawDriver(WholeScreen whole_screen)
     : form_(session_, messages_, program_folder_with_setup_file(program_folder_)),
       counter_(form_.viewport->place) {
-    // Two steps of screens that differ in every cell, between which undo and
-    // redo take turns.
-    session_.replace_screen(snapshot_of(pattern(0)));
-    session_.replace_screen(snapshot_of(pattern(1)));
+    // Steps of screens that differ in every cell, between two of which undo
+    // and redo take turns; with steps left on either side, neither undo
+    // button changes, so that only the redraw is measured.
+    for (int step = 0; step < 4; ++step) {
+        session_.replace_screen(snapshot_of(pattern(step % 2)));
+    }
+    session_.undo();
     form_.show();
     for (int round = 0; round < 10 && tile_paints() == 0; ++round) {
         QCoreApplication::processEvents();
@@ -87,8 +90,11 @@ RedrawDriver::RedrawDriver(WholeScreen whole_screen)
 
 // The session's undo or redo, whose announcement redraws.
 void RedrawDriver::redraw_every_tile_changed() {
-    if (!session_.redo()) {
+    undone_ = !undone_;
+    if (undone_) {
         session_.undo();
+    } else {
+        session_.redo();
     }
     paint();
 }

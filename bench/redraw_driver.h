@@ -74,6 +74,7 @@ class RedrawDriver {
     MainForm form_;
     PaintCounter counter_;
     std::optional<PaintCounter> whole_screen_counter_;
+    bool undone_ = false;
 };
 
 } // namespace tilvern::bench
