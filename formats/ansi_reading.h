@@ -1,0 +1,31 @@
+#pragma once
+// Reading ANSI art: code page 437 bytes written at a cursor, and the ESC [
+// sequences that move it and set the colours, on a grid as wide as the
+// SAUCE record's TInfo1 when it is sane, else 80 columns.
+//
+// The reading draws what the scene's renderer draws with iCE colours
+// (blink is the bright background), with these choices:
+// - the cursor wraps to the next row once it stands past the last column,
+//   before the next byte of any kind, so a full row wraps by itself;
+// - LF is the next row's column 0; CR is ignored; TAB moves 8 columns right;
+//   SUB ends the art, which is as tall as its last row written;
+// - SGR 0, 1, 5, 7, 27, 30-37, 40-47 as the renderer reads them; besides,
+//   22 (bold off), 25 (blink off), 39 (foreground 7), 49 (background 0),
+//   and 90-97 and 100-107, the bright colours by themselves;
+// - bold and blink are states, not steps: a second SGR 1 changes nothing;
+// - SGR 38 and 48 take their colour with them (5;n or 2;r;g;b), so that its
+//   numbers are not read as SGR of their own;
+// - "ESC [ M" starts ANSI music, skipped up to the SO byte (14) that ends
+//   it; every other sequence this reading does not know is skipped whole.
+// Cells never written are code 32 in attribute 7.
+
+#include "formats/art_reading.h"
+
+#include <cstdint>
+#include <span>
+
+namespace tilvern {
+
+ArtReading read_ansi(std::span<const std::uint8_t> file);
+
+} // namespace tilvern
