@@ -34,9 +34,12 @@ struct Pen {
         int shown_foreground = foreground | (bold ? 8 : 0);
         int shown_background = background | (blink ? 8 : 0);
         if (inverse) {
-            const int bright = shown_foreground & 8;
-            shown_foreground = (shown_background & 7) | bright;
-            shown_background = foreground & 7;
+            // The background, bright or not, turns foreground, and keeps the
+            // foreground's brightness; the foreground turns background
+            // without its own.
+            const int inverse_foreground = shown_background | (shown_foreground & 8);
+            shown_background = shown_foreground & 7;
+            shown_foreground = inverse_foreground;
         }
         return static_cast<std::uint8_t>(shown_background << 4 | shown_foreground);
     }
@@ -67,7 +70,11 @@ class Canvas {
                static_cast<std::size_t>(at.column)] = cell;
     }
 
-    void clear() { std::fill(cells_.begin(), cells_.end(), unwritten_cell); }
+    // The art starts anew: it is as tall as its rows written from then on.
+    void clear() {
+        cells_.clear();
+        height_ = 0;
+    }
 
     Art art() && { return Art(width_, height_, std::move(cells_), ArtFormat::ansi); }
 
@@ -101,8 +108,9 @@ class AnsiReader {
             if (byte == end_of_file_byte) {
                 return;
             }
-            if (byte == escape && next + 1 < bytes.size() && bytes[next + 1] == '[') {
-                next = take_sequence(bytes, next + 2);
+            if (byte == escape) {
+                const bool sequence = next + 1 < bytes.size() && bytes[next + 1] == '[';
+                next = sequence ? take_sequence(bytes, next + 2) : next + 1;
                 continue;
             }
             take_byte(byte);

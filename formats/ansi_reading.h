@@ -15,8 +15,10 @@
 // - bold and blink are states, not steps: a second SGR 1 changes nothing;
 // - SGR 38 and 48 take their colour with them (5;n or 2;r;g;b), so that its
 //   numbers are not read as SGR of their own;
+// - ED 2 clears the art and starts it anew from the top left corner;
 // - "ESC [ M" starts ANSI music, skipped up to the SO byte (14) that ends
-//   it; every other sequence this reading does not know is skipped whole.
+//   it; every other sequence this reading does not know is skipped whole,
+//   by the standard's syntax, and an ESC without "[" is dropped.
 // Cells never written are code 32 in attribute 7.
 
 #include "formats/art_reading.h"
