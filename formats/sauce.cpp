@@ -1,5 +1,7 @@
 #include "formats/sauce.h"
 
+#include "formats/art_limits.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
@@ -115,7 +117,7 @@ SaucedBytes split_sauce(std::span<const std::uint8_t> file) {
     if (data_end > 0 && file[data_end - 1] == end_of_file_byte) {
         --data_end;
     }
-    if (record.file_size > data_end) {
+    if (record.file_size > data_end || info_of(record).width > max_art_width) {
         return none;
     }
     return {file.first(data_end), std::move(record)};

@@ -50,8 +50,9 @@ struct SaucedBytes {
 };
 
 // Splits a file into its art and its record. A record is taken only when
-// its id and version are right, its comment block is where it says, and
-// its file size fits before them; else the file has none.
+// its id and version are right, its comment block is where it says, its
+// file size fits before them and its width is no wider than art may be;
+// else the file has none.
 SaucedBytes split_sauce(std::span<const std::uint8_t> file);
 
 // What the record tells the art's reader: the width and height for its
