@@ -3,7 +3,8 @@
 # art file in <art folder>, read by the library and drawn back as binary
 # text, must be the picture ansilove draws of the file itself, pixel for
 # pixel; and a random screen's exported ANSI art, binary text and XBin must
-# each draw the picture of the screen's own binary text.
+# each draw the picture of the screen's own binary text, and carry the SAUCE
+# record ansilove shows.
 #
 # Usage: ansilove_oracle.sh <art_drawing_driver> <art folder>
 set -euo pipefail
@@ -42,6 +43,22 @@ for file in "$art"/*.ans "$art"/*.bin "$art"/*.xb; do
   same "$name" "$scratch/$name.theirs.png" "$scratch/$name.ours.png"
 done
 
+# record <name> <file> <line...>: ansilove shows each line of the file's
+# SAUCE record.
+record() {
+  local name=$1 file=$2 shown line
+  shift 2
+  shown=$(ansilove -s "$file")
+  for line in "$@"; do
+    if ! grep -qxF "$line" <<<"$shown"; then
+      echo "FAIL $name: no \"$line\" in its SAUCE record" >&2
+      failures=$((failures + 1))
+      return
+    fi
+  done
+  echo "ok   $name"
+}
+
 for seed in 1 2 3; do
   folder="$scratch/screen$seed"
   mkdir "$folder"
@@ -55,5 +72,13 @@ for seed in 1 2 3; do
   same "binary text export of screen $seed" "$folder/screen.png" "$folder/sauced.png"
   same "XBin export of screen $seed" "$folder/screen.png" "$folder/xbin.png"
 done
+
+common=("Id: SAUCE v00" "Date: 20240517" "Flags: 0b00000001" "Tinfos: IBM VGA")
+record "ANSI export's record" "$scratch/screen1/screen.ans" "${common[@]}" \
+  "Datatype: 1" "Filetype: 1" "Tinfo1: 80" "Tinfo2: 23"
+record "binary text export's record" "$scratch/screen1/sauced.bin" "${common[@]}" \
+  "Datatype: 5" "Filetype: 40" "Tinfo1: 80"
+record "XBin export's record" "$scratch/screen1/screen.xb" "${common[@]}" \
+  "Datatype: 6" "Filetype: 0" "Tinfo1: 80" "Tinfo2: 23"
 
 ((failures == 0))
