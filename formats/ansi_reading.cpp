@@ -5,6 +5,7 @@
 #include "formats/sauce.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -87,12 +88,13 @@ class Canvas {
 // An ESC [ sequence: its numbers (missing ones as -1), whether it had any
 // byte that no sequence this reading knows has, and its final byte.
 struct Sequence {
-    std::vector<int> numbers;
+    std::array<int, most_numbers> numbers{};
+    std::size_t count = 0;
     bool unusual = false;
     std::uint8_t final_byte = 0;
 
     int number(std::size_t index, int missing) const {
-        return index < numbers.size() && numbers[index] >= 0 ? numbers[index] : missing;
+        return index < count && numbers[index] >= 0 ? numbers[index] : missing;
     }
 };
 
@@ -154,18 +156,27 @@ class AnsiReader {
         Sequence sequence;
         bool in_number = false;
         std::size_t next = start;
+        // Numbers past the last place are read into `dropped`, and lost.
+        const auto start_number = [&sequence](int value) {
+            sequence.count = std::min(sequence.count + 1, most_numbers + 1);
+            if (sequence.count <= most_numbers) {
+                sequence.numbers[sequence.count - 1] = value;
+            }
+        };
+        int dropped = 0;
         for (; next < bytes.size(); ++next) {
             const std::uint8_t byte = bytes[next];
             if (byte >= '0' && byte <= '9') {
                 if (!in_number) {
-                    sequence.numbers.push_back(0);
+                    start_number(0);
                     in_number = true;
                 }
-                int& number = sequence.numbers.back();
+                int& number =
+                    sequence.count <= most_numbers ? sequence.numbers[sequence.count - 1] : dropped;
                 number = std::min(number * 10 + (byte - '0'), largest_number);
             } else if (byte == ';') {
                 if (!in_number) {
-                    sequence.numbers.push_back(-1);
+                    start_number(-1);
                 }
                 in_number = false;
             } else if (byte >= 0x20 && byte <= 0x3F) {
@@ -176,17 +187,14 @@ class AnsiReader {
             } else {
                 return next;
             }
-            if (sequence.numbers.size() > most_numbers) {
-                sequence.numbers.pop_back();
-                in_number = false;
-            }
         }
         if (next == bytes.size()) {
             return next;
         }
         ++next;
+        sequence.count = std::min(sequence.count, most_numbers);
         if (!sequence.unusual) {
-            if (sequence.final_byte == 'M' && sequence.numbers.empty()) {
+            if (sequence.final_byte == 'M' && sequence.count == 0) {
                 return past_music(bytes, next);
             }
             obey(sequence);
@@ -241,11 +249,11 @@ class AnsiReader {
     }
 
     void set_graphics(const Sequence& sequence) {
-        if (sequence.numbers.empty()) {
+        if (sequence.count == 0) {
             pen_ = Pen{};
             return;
         }
-        for (std::size_t i = 0; i < sequence.numbers.size(); ++i) {
+        for (std::size_t i = 0; i < sequence.count; ++i) {
             const int number = std::max(sequence.numbers[i], 0);
             if (number == 38 || number == 48) {
                 i += sequence.number(i + 1, 0) == 5 ? 2 : sequence.number(i + 1, 0) == 2 ? 4 : 0;
