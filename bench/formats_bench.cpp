@@ -52,7 +52,8 @@ std::vector<std::uint8_t> ansi_art(std::size_t size) {
     art.reserve(size);
     while (art.size() < size) {
         art.insert(art.end(), screens.begin(),
-                   screens.begin() + static_cast<long>(std::min(screens.size(), size - art.size())));
+                   screens.begin() +
+                       static_cast<long>(std::min(screens.size(), size - art.size())));
     }
     return art;
 }

@@ -205,7 +205,8 @@ class AnsiReader {
     static std::size_t past_music(std::span<const std::uint8_t> bytes, std::size_t start) {
         const auto music = bytes.subspan(start);
         const auto end = std::find(music.begin(), music.end(), shift_out);
-        return end == music.end() ? start : start + static_cast<std::size_t>(end - music.begin()) + 1;
+        return end == music.end() ? start
+                                  : start + static_cast<std::size_t>(end - music.begin()) + 1;
     }
 
     void obey(const Sequence& sequence) {

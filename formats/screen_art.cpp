@@ -14,8 +14,7 @@ struct Span {
     std::int64_t end;
 };
 
-Span overlap(std::int64_t from, std::int64_t to, std::int64_t art_size,
-             std::int64_t screen_size) {
+Span overlap(std::int64_t from, std::int64_t to, std::int64_t art_size, std::int64_t screen_size) {
     const std::int64_t first = std::max({std::int64_t{0}, -from, -to});
     const std::int64_t end = std::min(art_size - from, screen_size - to);
     return {first, std::max(first, end)};
@@ -39,8 +38,8 @@ void place_art(const Art& art, CellPosition from, CellPosition to, Plane& charac
     const Span rows = overlap(from.row, to.row, art.height(), screen_height);
     for (std::int64_t dy = rows.first; dy < rows.end; ++dy) {
         for (std::int64_t dx = columns.first; dx < columns.end; ++dx) {
-            const Cell& cell = art.at(static_cast<int>(from.column + dx),
-                                      static_cast<int>(from.row + dy));
+            const Cell& cell =
+                art.at(static_cast<int>(from.column + dx), static_cast<int>(from.row + dy));
             const int x = static_cast<int>(to.column + dx);
             const int y = static_cast<int>(to.row + dy);
             characters(x, y) = cell.character;

@@ -56,7 +56,9 @@ std::string colour_change(std::optional<std::uint8_t> from, std::uint8_t to) {
 
 void put_utf8(std::string& text, char32_t character) {
     const auto code = static_cast<std::uint32_t>(character);
-    const auto byte = [](std::uint32_t value) { return static_cast<char>(value); };
+    const auto byte = [](std::uint32_t value) {
+        return static_cast<char>(value);
+    };
     if (code < 0x80) {
         text += byte(code);
     } else if (code < 0x800) {

@@ -13,8 +13,8 @@ namespace tilvern::fuzz {
 inline void check_art_shape(const Art& art) {
     TILVERN_FUZZ_CHECK(is_sane_art_width(art.width()));
     TILVERN_FUZZ_CHECK(art.height() >= 0 && art.height() <= max_art_height);
-    TILVERN_FUZZ_CHECK(art.cells().size() ==
-                       static_cast<std::size_t>(art.width()) * static_cast<std::size_t>(art.height()));
+    TILVERN_FUZZ_CHECK(art.cells().size() == static_cast<std::size_t>(art.width()) *
+                                                 static_cast<std::size_t>(art.height()));
 }
 
 } // namespace tilvern::fuzz

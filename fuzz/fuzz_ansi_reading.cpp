@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const tilvern::SaucedBytes sauced = tilvern::split_sauce(file);
     TILVERN_FUZZ_CHECK(art.sauce().has_value() == sauced.record.has_value());
-    const bool sauce_width = sauced.record && sauced.record->data_type == 1 &&
-                             sauced.record->type_info[0] > 0;
+    const bool sauce_width =
+        sauced.record && sauced.record->data_type == 1 && sauced.record->type_info[0] > 0;
     TILVERN_FUZZ_CHECK(art.width() == (sauce_width ? sauced.record->type_info[0] : 80));
     // A row is written only by a byte of its own, so an art of no bytes
     // has no rows.

@@ -66,7 +66,8 @@ TEST_P(AnsiColourChange, TakesTheFewestNumbers) {
     screen.attributes(1, 0) = GetParam().second;
     screen.characters(2, 0) = 'c'; // back in attribute 7
     const std::string text = art_text(screen.ansi());
-    EXPECT_EQ(text.substr(0, GetParam().expected.size()), GetParam().expected) << text.substr(0, 40);
+    EXPECT_EQ(text.substr(0, GetParam().expected.size()), GetParam().expected)
+        << text.substr(0, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,7 +91,8 @@ TEST(AnsiWriting, WritesTheFiveCodesAsBlanksAndCountsThem) {
     }
     const AnsiWriting writing = screen.ansi();
     EXPECT_EQ(writing.changed_cells, 5);
-    EXPECT_EQ(art_text(writing).substr(0, 8), std::string("     \x08", 6) + std::string(1, '\0') + "\r");
+    EXPECT_EQ(art_text(writing).substr(0, 8),
+              std::string("     \x08", 6) + std::string(1, '\0') + "\r");
 }
 
 TEST(AnsiWriting, EndsWithAResetSubAndItsSauce) {

@@ -52,14 +52,14 @@ TEST_P(BinaryTextWidth, LaysTheCellsOutInRows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Widths, BinaryTextWidth,
-    testing::Values(WidthCase{"80 by default", cells(160), std::nullopt, 80, 2},
-                    WidthCase{"the width given", cells(160), 40, 40, 4},
-                    WidthCase{"the width given over SAUCE's", with_sauce(cells(160), 10), 40, 40, 4},
-                    WidthCase{"SAUCE's FileType x 2", with_sauce(cells(160), 10), std::nullopt, 20, 8},
-                    WidthCase{"SAUCE of another type", with_sauce(cells(160), 10, 1), std::nullopt,
-                              80, 2},
-                    WidthCase{"SAUCE's FileType 0", with_sauce(cells(160), 0), std::nullopt, 80, 2},
-                    WidthCase{"a last row cut short", cells(170), std::nullopt, 80, 3}));
+    testing::Values(
+        WidthCase{"80 by default", cells(160), std::nullopt, 80, 2},
+        WidthCase{"the width given", cells(160), 40, 40, 4},
+        WidthCase{"the width given over SAUCE's", with_sauce(cells(160), 10), 40, 40, 4},
+        WidthCase{"SAUCE's FileType x 2", with_sauce(cells(160), 10), std::nullopt, 20, 8},
+        WidthCase{"SAUCE of another type", with_sauce(cells(160), 10, 1), std::nullopt, 80, 2},
+        WidthCase{"SAUCE's FileType 0", with_sauce(cells(160), 0), std::nullopt, 80, 2},
+        WidthCase{"a last row cut short", cells(170), std::nullopt, 80, 3}));
 
 TEST(BinaryText, LeavesTheCellsPastTheEndUnwritten) {
     Bytes file = cells(81);

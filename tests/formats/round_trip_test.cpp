@@ -92,32 +92,43 @@ TEST_P(AnsiLayout, ReadsBackAsItWas) {
     EXPECT_EQ(reading.art().cells(), art.cells());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, AnsiLayout,
-    testing::Values(
-        Layout{"all blank", [](Plane&, Plane&) {}},
-        Layout{"blank in another colour", [](Plane&, Plane& a) { a.bytes().fill(0x1F); }},
-        Layout{"a mark in the last cell", [](Plane& c, Plane&) { c(79, 22) = 'x'; }},
-        Layout{"full rows between blank ones",
-               [](Plane& c, Plane&) {
-                   for (int x = 0; x < 80; ++x) {
-                       c(x, 3) = 'f';
-                       c(x, 4) = 'g';
-                   }
-               }},
-        Layout{"a row ending in the last column", [](Plane& c, Plane&) { c(79, 0) = 'e'; }},
-        Layout{"a blank in colour at a row's end", [](Plane&, Plane& a) { a(79, 5) = 0x70; }},
-        Layout{"bold and blink going off",
-               [](Plane& c, Plane& a) {
-                   c(0, 0) = 'a';
-                   a(0, 0) = 0xCE;
-                   c(1, 0) = 'b';
-                   a(1, 0) = 0x42;
-                   c(2, 0) = 'c';
-                   a(2, 0) = 0x8F;
-                   c(3, 0) = 'd';
-                   a(3, 0) = 0x07;
-               }}));
+INSTANTIATE_TEST_SUITE_P(Screens, AnsiLayout,
+                         testing::Values(Layout{"all blank",
+                                                [](Plane&, Plane&) {
+                                                }},
+                                         Layout{"blank in another colour",
+                                                [](Plane&, Plane& a) {
+                                                    a.bytes().fill(0x1F);
+                                                }},
+                                         Layout{"a mark in the last cell",
+                                                [](Plane& c, Plane&) {
+                                                    c(79, 22) = 'x';
+                                                }},
+                                         Layout{"full rows between blank ones",
+                                                [](Plane& c, Plane&) {
+                                                    for (int x = 0; x < 80; ++x) {
+                                                        c(x, 3) = 'f';
+                                                        c(x, 4) = 'g';
+                                                    }
+                                                }},
+                                         Layout{"a row ending in the last column",
+                                                [](Plane& c, Plane&) {
+                                                    c(79, 0) = 'e';
+                                                }},
+                                         Layout{"a blank in colour at a row's end",
+                                                [](Plane&, Plane& a) {
+                                                    a(79, 5) = 0x70;
+                                                }},
+                                         Layout{"bold and blink going off", [](Plane& c, Plane& a) {
+                                                    c(0, 0) = 'a';
+                                                    a(0, 0) = 0xCE;
+                                                    c(1, 0) = 'b';
+                                                    a(1, 0) = 0x42;
+                                                    c(2, 0) = 'c';
+                                                    a(2, 0) = 0x8F;
+                                                    c(3, 0) = 'd';
+                                                    a(3, 0) = 0x07;
+                                                }}));
 
 } // namespace
 } // namespace tilvern

@@ -53,8 +53,10 @@ TEST(SplitSauce, FindsTheArtAndTheRecord) {
 TEST(SplitSauce, CutsTheCommentBlock) {
     Bytes record = record_bytes();
     record[104] = 2;
-    const Bytes file = test::joined(
-        test::bytes_of("abc\x1a" "COMNT" + std::string(128, 'x')), record);
+    const Bytes file = test::joined(test::bytes_of("abc\x1a"
+                                                   "COMNT" +
+                                                   std::string(128, 'x')),
+                                    record);
     const SaucedBytes sauced = split_sauce(file);
     ASSERT_TRUE(sauced.record.has_value());
     EXPECT_EQ(sauced.data.size(), 3U);
@@ -96,14 +98,14 @@ TEST_P(SplitSauceUntrusted, LeavesEveryByteToTheArt) {
     EXPECT_EQ(sauced.data.size(), file.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, SplitSauceUntrusted,
-    testing::Values(Untrusted{"wrong id", 0, 's'}, Untrusted{"wrong version", 6, '1'},
-                    Untrusted{"a file size past the art", 90, 4},
-                    Untrusted{"a huge file size", 93, 0xFF},
-                    Untrusted{"comments that are not there", 104, 1},
-                    Untrusted{"more comments than the file holds", 104, 255},
-                    Untrusted{"wider than art may be", 97, 0x10}));
+INSTANTIATE_TEST_SUITE_P(Records, SplitSauceUntrusted,
+                         testing::Values(Untrusted{"wrong id", 0, 's'},
+                                         Untrusted{"wrong version", 6, '1'},
+                                         Untrusted{"a file size past the art", 90, 4},
+                                         Untrusted{"a huge file size", 93, 0xFF},
+                                         Untrusted{"comments that are not there", 104, 1},
+                                         Untrusted{"more comments than the file holds", 104, 255},
+                                         Untrusted{"wider than art may be", 97, 0x10}));
 
 TEST(SplitSauce, OfAFileShorterThanARecordIsNone) {
     const Bytes file = test::bytes_of("SAUCE00");

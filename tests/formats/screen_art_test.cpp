@@ -56,19 +56,19 @@ TEST_P(PlaceArt, CopiesWhatBothReachAndLeavesTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Corners, PlaceArt,
-    testing::Values(Placing{"the whole screen", 80, 23, {0, 0}, {0, 0}},
-                    Placing{"small art in the middle", 5, 3, {0, 0}, {40, 10}},
-                    Placing{"wide tall art clipped by the screen", 200, 100, {0, 0}, {0, 0}},
-                    Placing{"from inside the art", 200, 100, {60, 30}, {0, 0}},
-                    Placing{"past the right and bottom edges", 20, 10, {0, 0}, {70, 18}},
-                    Placing{"from past the art's end", 20, 10, {15, 8}, {0, 0}},
-                    Placing{"to before the screen", 20, 10, {0, 0}, {-5, -3}},
-                    Placing{"from before the art", 20, 10, {-5, -3}, {0, 0}},
-                    Placing{"wholly outside the art", 20, 10, {20, 0}, {0, 0}},
-                    Placing{"wholly outside the screen", 20, 10, {0, 0}, {80, 0}},
-                    Placing{"corners far out", 20, 10, {-2147483647, 2147483647},
-                            {2147483647, -2147483647}},
-                    Placing{"no art at all", 0, 0, {0, 0}, {0, 0}}));
+    testing::Values(
+        Placing{"the whole screen", 80, 23, {0, 0}, {0, 0}},
+        Placing{"small art in the middle", 5, 3, {0, 0}, {40, 10}},
+        Placing{"wide tall art clipped by the screen", 200, 100, {0, 0}, {0, 0}},
+        Placing{"from inside the art", 200, 100, {60, 30}, {0, 0}},
+        Placing{"past the right and bottom edges", 20, 10, {0, 0}, {70, 18}},
+        Placing{"from past the art's end", 20, 10, {15, 8}, {0, 0}},
+        Placing{"to before the screen", 20, 10, {0, 0}, {-5, -3}},
+        Placing{"from before the art", 20, 10, {-5, -3}, {0, 0}},
+        Placing{"wholly outside the art", 20, 10, {20, 0}, {0, 0}},
+        Placing{"wholly outside the screen", 20, 10, {0, 0}, {80, 0}},
+        Placing{"corners far out", 20, 10, {-2147483647, 2147483647}, {2147483647, -2147483647}},
+        Placing{"no art at all", 0, 0, {0, 0}, {0, 0}}));
 
 TEST(PlaceArt, SmallArtInTheMiddleWritesItsCells) {
     Plane characters;

@@ -69,8 +69,8 @@ TEST(XBin, SkipsThePaletteAndTheFont) {
         std::uint8_t flags;
         std::size_t skipped;
     };
-    for (const Case c : {Case{1, 48}, Case{2, 8 * 256}, Case{2 | 16, 8 * 512},
-                         Case{1 | 2 | 16, 48 + 8 * 512}}) {
+    for (const Case c :
+         {Case{1, 48}, Case{2, 8 * 256}, Case{2 | 16, 8 * 512}, Case{1 | 2 | 16, 48 + 8 * 512}}) {
         Bytes file = header(2, 1, 8, c.flags);
         file.resize(file.size() + c.skipped, 0xEE);
         file = test::joined(file, Bytes{1, 2, 3, 4});
@@ -83,10 +83,10 @@ TEST(XBin, SkipsThePaletteAndTheFont) {
 // Each kind of run, and a run across a row's end: width 3, height 3.
 TEST(XBin, ReadsCompressedCells) {
     const Bytes runs = {
-        0x01, 'a', 1, 'b', 2,      // two pairs
-        0x42, 'c', 3, 4, 5,        // one character, three attributes (across the row)
-        0x81, 6, 'd', 'e',         // one attribute, two characters
-        0xC1, 'f', 7,              // one pair twice, the last cells
+        0x01, 'a', 1,   'b', 2, // two pairs
+        0x42, 'c', 3,   4,   5, // one character, three attributes (across the row)
+        0x81, 6,   'd', 'e',    // one attribute, two characters
+        0xC1, 'f', 7,           // one pair twice, the last cells
     };
     const Art art = read_xbin(test::joined(header(3, 3, 16, 4), runs)).art();
     const std::vector<Cell> expected = {{'a', 1}, {'b', 2}, {'c', 3}, {'c', 4}, {'c', 5},
