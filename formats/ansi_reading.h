@@ -20,6 +20,22 @@
 //   it; every other sequence this reading does not know is skipped whole,
 //   by the standard's syntax, and an ESC without "[" is dropped.
 // Cells never written are code 32 in attribute 7.
+//
+// Where ansilove draws otherwise, it is plainly wrong, and this reading
+// does what a terminal does:
+// - a second SGR 1 brightens ansilove's foreground again, past 15 and so
+//   back to a dark colour; inverse with bold and blink does the same;
+// - SGR without numbers, or with an empty one, changes nothing in ansilove:
+//   a missing number is 0, a reset;
+// - ansilove ignores 22, 25, 39, 49, 90-97 and 100-107;
+// - ansilove reads the 5 and 2 after SGR 38 and 48 as blink and faint;
+// - CUP to row or column 0 puts ansilove's cursor before the art, and a CUP
+//   or a TAB past the width beyond it, where nothing shows until the next
+//   LF: here 0 counts as 1, and the cursor stops at the width and wraps;
+// - ansilove draws ANSI music as text, and ends some sequences it does not
+//   know at a later letter, dropping the text between;
+// - ansilove draws PabloDraw's 24-bit colours (ESC [ ... t), which no
+//   attribute can hold: they are skipped.
 
 #include "formats/art_reading.h"
 

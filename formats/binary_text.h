@@ -1,8 +1,9 @@
 #pragma once
 // Binary text: character/attribute pairs, row after row, at a width in
 // cells that the file does not hold: the caller's, else the SAUCE record's
-// FileType x 2 when sane, else 80. A last row cut short keeps unwritten
-// cells where the file ends.
+// FileType x 2 when sane, else 80. A last row cut short is kept, with
+// unwritten cells where the file ends (ansilove drops it, and the cells in
+// it with it).
 
 #include "formats/art_reading.h"
 #include "formats/sauce.h"
