@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace tilvern {
@@ -155,6 +156,7 @@ class AnsiReader {
     std::size_t take_sequence(std::span<const std::uint8_t> bytes, std::size_t start) {
         Sequence sequence;
         bool in_number = false;
+        bool after_separator = false;
         std::size_t next = start;
         // Numbers past the last place are read into `dropped`, and lost.
         const auto start_number = [&sequence](int value) {
@@ -167,6 +169,7 @@ class AnsiReader {
         for (; next < bytes.size(); ++next) {
             const std::uint8_t byte = bytes[next];
             if (byte >= '0' && byte <= '9') {
+                after_separator = false;
                 if (!in_number) {
                     start_number(0);
                     in_number = true;
@@ -179,9 +182,13 @@ class AnsiReader {
                     start_number(-1);
                 }
                 in_number = false;
+                after_separator = true;
             } else if (byte >= 0x20 && byte <= 0x3F) {
                 sequence.unusual = true; // private markers and intermediates
             } else if (byte >= 0x40 && byte <= 0x7E) {
+                if (after_separator) {
+                    start_number(-1); // the empty number after the last ';'
+                }
                 sequence.final_byte = byte;
                 break;
             } else {
@@ -202,11 +209,20 @@ class AnsiReader {
         return next;
     }
 
-    static std::size_t past_music(std::span<const std::uint8_t> bytes, std::size_t start) {
+    // Once a search for SO has failed, none after it can succeed: knowing
+    // where it began keeps many music starts without an end from reading
+    // the rest of the file again each.
+    std::size_t past_music(std::span<const std::uint8_t> bytes, std::size_t start) {
+        if (start >= no_shift_out_from_) {
+            return start;
+        }
         const auto music = bytes.subspan(start);
         const auto end = std::find(music.begin(), music.end(), shift_out);
-        return end == music.end() ? start
-                                  : start + static_cast<std::size_t>(end - music.begin()) + 1;
+        if (end == music.end()) {
+            no_shift_out_from_ = start;
+            return start;
+        }
+        return start + static_cast<std::size_t>(end - music.begin()) + 1;
     }
 
     void obey(const Sequence& sequence) {
@@ -316,6 +332,7 @@ class AnsiReader {
     Pen pen_;
     Position cursor_;
     Position saved_;
+    std::size_t no_shift_out_from_ = SIZE_MAX;
 };
 
 int width_for(const std::optional<SauceRecord>& record) {

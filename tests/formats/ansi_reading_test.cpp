@@ -183,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "\x1b[1;5;31;44ma\x1b[mb",
                     1,
                     {{0, 0, {'a', 0x9C}}, {1, 0, {'b', 0x07}}}},
+        ReadingCase{"an empty last number is 0", "\x1b[1;31;ma", 1, {{0, 0, {'a', 0x07}}}},
         ReadingCase{"an empty number is 0", "\x1b[1;31ma\x1b[;32mb", 1, {{1, 0, {'b', 0x02}}}},
         ReadingCase{"0 resets amid numbers", "\x1b[1;5;31;44;0;36ma", 1, {{0, 0, {'a', 0x03}}}},
         ReadingCase{"22 is bold off", "\x1b[1;31ma\x1b[22mb", 1, {{1, 0, {'b', 0x04}}}},
@@ -315,6 +316,15 @@ TEST(AnsiLimits, RowsPastTheCapAreDropped) {
     const Art art = read("\x1b[8191Ba\x1b[Bb\x1b[9999Bc");
     EXPECT_EQ(art.height(), 8192);
     EXPECT_EQ(art.at(0, 8191), (Cell{'a', 7}));
+}
+
+TEST(AnsiLimits, SkipsManyMusicStartsWithoutAnEnd) {
+    std::string file;
+    for (int i = 0; i < 200000; ++i) {
+        file += "\x1b[M";
+    }
+    const Art art = read(file + "z");
+    EXPECT_EQ(art.at(0, 0).character, 'z');
 }
 
 TEST(AnsiLimits, ManyNumbersInOneSequence) {
