@@ -1,0 +1,123 @@
+#include "formats/ansi_writing.h"
+
+#include "formats/ansi_colours.h"
+
+#include <string>
+
+namespace tilvern {
+namespace {
+
+constexpr std::uint8_t blank = 32;
+constexpr std::uint8_t default_attribute = 7;
+
+// An attribute as SGR sees it: two colours of eight and two modes.
+struct Look {
+    int foreground = 7;
+    int background = 0;
+    bool bold = false;
+    bool blink = false;
+
+    static Look of(std::uint8_t attribute) {
+        return {attribute & 7, attribute >> 4 & 7, (attribute & 8) != 0, (attribute & 0x80) != 0};
+    }
+    friend bool operator==(const Look&, const Look&) = default;
+};
+
+// The SGR numbers that turn the look `from` into `to` without a reset.
+std::vector<int> numbers_for(const Look& from, const Look& to) {
+    std::vector<int> numbers;
+    if (to.bold && !from.bold) {
+        numbers.push_back(1);
+    }
+    if (to.blink && !from.blink) {
+        numbers.push_back(5);
+    }
+    if (to.foreground != from.foreground) {
+        numbers.push_back(30 + ansi_colour_of_attribute(to.foreground));
+    }
+    if (to.background != from.background) {
+        numbers.push_back(40 + ansi_colour_of_attribute(to.background));
+    }
+    return numbers;
+}
+
+// The shortest SGR from one look to another: the changes alone where no
+// mode goes off, or a reset and what differs from the reset's look.
+std::vector<int> shortest_change(const Look& from, const Look& to) {
+    std::vector<int> after_reset = numbers_for(Look{}, to);
+    after_reset.insert(after_reset.begin(), 0);
+    const bool mode_goes_off = (from.bold && !to.bold) || (from.blink && !to.blink);
+    if (mode_goes_off) {
+        return after_reset;
+    }
+    std::vector<int> changes = numbers_for(from, to);
+    return changes.size() <= after_reset.size() ? changes : after_reset;
+}
+
+void put_text(std::vector<std::uint8_t>& bytes, const std::string& text) {
+    bytes.insert(bytes.end(), text.begin(), text.end());
+}
+
+void put_graphics(std::vector<std::uint8_t>& bytes, const std::vector<int>& numbers) {
+    std::string text = "\x1B[";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        text += (i > 0 ? ";" : "") + std::to_string(numbers[i]);
+    }
+    put_text(bytes, text + "m");
+}
+
+bool is_plain_blank(const Cell& cell) {
+    return cell.character == blank && cell.attribute == default_attribute;
+}
+
+// How many of the row's cells to write: all but its plain blanks at the
+// end, and on the last row at least one, so that the art keeps its height.
+int cells_to_write(const Art& art, int row) {
+    int end = art.width();
+    while (end > 0 && is_plain_blank(art.at(end - 1, row))) {
+        --end;
+    }
+    return row == art.height() - 1 ? std::max(end, 1) : end;
+}
+
+} // namespace
+
+AnsiWriting write_ansi(const Art& art, CalendarDate date) {
+    AnsiWriting writing;
+    std::vector<std::uint8_t>& bytes = writing.bytes;
+    Look look;
+    for (int y = 0; y < art.height(); ++y) {
+        const int end = cells_to_write(art, y);
+        for (int x = 0; x < end; ++x) {
+            const Cell& cell = art.at(x, y);
+            const Look wanted = Look::of(cell.attribute);
+            if (wanted != look) {
+                put_graphics(bytes, shortest_change(look, wanted));
+                look = wanted;
+            }
+            if (ansi_can_hold(cell.character)) {
+                bytes.push_back(cell.character);
+            } else {
+                bytes.push_back(blank);
+                ++writing.changed_cells;
+            }
+        }
+        if (end < art.width() && y < art.height() - 1) {
+            put_text(bytes, "\r\n");
+        }
+    }
+    put_graphics(bytes, {0});
+
+    const SauceFields fields{SauceDataType::character,
+                             sauce_ansi_file_type,
+                             static_cast<std::uint16_t>(art.width()),
+                             static_cast<std::uint16_t>(art.height()),
+                             true,
+                             static_cast<std::uint32_t>(bytes.size()),
+                             date};
+    const std::vector<std::uint8_t> trailer = sauce_trailer(fields);
+    bytes.insert(bytes.end(), trailer.begin(), trailer.end());
+    return writing;
+}
+
+} // namespace tilvern

@@ -1,0 +1,92 @@
+#include "formats/terminal_text.h"
+
+#include "document/attribute.h"
+#include "document/code_page_437.h"
+
+#include <array>
+#include <optional>
+
+namespace tilvern {
+namespace {
+
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+
+// The text-mode colours, levels 0, 85, 170 and 255, colour 6 brown.
+constexpr std::array<Rgb, colour_count> vga_colours = {{
+    {0, 0, 0},
+    {0, 0, 170},
+    {0, 170, 0},
+    {0, 170, 170},
+    {170, 0, 0},
+    {170, 0, 170},
+    {170, 85, 0},
+    {170, 170, 170},
+    {85, 85, 85},
+    {85, 85, 255},
+    {85, 255, 85},
+    {85, 255, 255},
+    {255, 85, 85},
+    {255, 85, 255},
+    {255, 255, 85},
+    {255, 255, 255},
+}};
+
+// SGR 38 (foreground) or 48 (background) with the colour's three levels.
+std::string colour_numbers(int selector, int colour) {
+    const Rgb rgb = vga_colours[static_cast<std::size_t>(colour)];
+    return std::to_string(selector) + ";2;" + std::to_string(rgb.red) + ";" +
+           std::to_string(rgb.green) + ";" + std::to_string(rgb.blue);
+}
+
+// The colours that change from one attribute to the next, if any.
+std::string colour_change(std::optional<std::uint8_t> from, std::uint8_t to) {
+    std::string numbers;
+    if (!from || foreground_of(*from) != foreground_of(to)) {
+        numbers = colour_numbers(38, foreground_of(to));
+    }
+    if (!from || background_of(*from) != background_of(to)) {
+        numbers += (numbers.empty() ? "" : ";") + colour_numbers(48, background_of(to));
+    }
+    return numbers.empty() ? numbers : "\x1B[" + numbers + "m";
+}
+
+void put_utf8(std::string& text, char32_t character) {
+    const auto code = static_cast<std::uint32_t>(character);
+    const auto byte = [](std::uint32_t value) {
+        return static_cast<char>(value);
+    };
+    if (code < 0x80) {
+        text += byte(code);
+    } else if (code < 0x800) {
+        text += byte(0xC0 | code >> 6);
+        text += byte(0x80 | (code & 0x3F));
+    } else {
+        // Code page 437 lies in the Basic Multilingual Plane.
+        text += byte(0xE0 | code >> 12);
+        text += byte(0x80 | (code >> 6 & 0x3F));
+        text += byte(0x80 | (code & 0x3F));
+    }
+}
+
+} // namespace
+
+std::string terminal_text(const Art& art) {
+    std::string text;
+    for (int y = 0; y < art.height(); ++y) {
+        std::optional<std::uint8_t> attribute;
+        for (int x = 0; x < art.width(); ++x) {
+            const Cell& cell = art.at(x, y);
+            text += colour_change(attribute, cell.attribute);
+            attribute = cell.attribute;
+            put_utf8(text, code_page_437_character(cell.character));
+        }
+        text += "\x1B[0m\n";
+    }
+    return text;
+}
+
+} // namespace tilvern

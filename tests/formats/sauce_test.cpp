@@ -1,0 +1,117 @@
+#include "art_test_support.h"
+#include "formats/sauce.h"
+
+#include <gtest/gtest.h>
+
+namespace tilvern {
+namespace {
+
+using test::Bytes;
+
+Bytes trailer() {
+    SauceFields fields;
+    fields.data_type = SauceDataType::character;
+    fields.file_type = 1;
+    fields.width = 132;
+    fields.height = 50;
+    fields.file_size = 3;
+    fields.date = {1996, 7, 4};
+    return sauce_trailer(fields);
+}
+
+// The record alone, without the SUB before it.
+Bytes record_bytes() {
+    Bytes bytes = trailer();
+    bytes.erase(bytes.begin());
+    return bytes;
+}
+
+TEST(SauceTrailer, LaysTheRecordOut) {
+    const Bytes bytes = trailer();
+    ASSERT_EQ(bytes.size(), 129U);
+    EXPECT_EQ(bytes[0], 26);
+    const Bytes record(bytes.begin() + 1, bytes.end());
+    EXPECT_EQ(std::string(record.begin(), record.begin() + 7), "SAUCE00");
+    EXPECT_EQ(std::string(record.begin() + 7, record.begin() + 82), std::string(75, ' '));
+    EXPECT_EQ(std::string(record.begin() + 82, record.begin() + 90), "19960704");
+    EXPECT_EQ(Bytes(record.begin() + 90, record.begin() + 106),
+              (Bytes{3, 0, 0, 0, 1, 1, 132, 0, 50, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(std::string(record.begin() + 106, record.end()),
+              std::string("IBM VGA") + std::string(15, '\0'));
+}
+
+TEST(SplitSauce, FindsTheArtAndTheRecord) {
+    const Bytes file = test::joined(test::bytes_of("abc"), trailer());
+    const SaucedBytes sauced = split_sauce(file);
+    EXPECT_EQ(Bytes(sauced.data.begin(), sauced.data.end()), test::bytes_of("abc"));
+    ASSERT_TRUE(sauced.record.has_value());
+    EXPECT_EQ(sauced.record->date, "19960704");
+    EXPECT_EQ(sauced.record->type_info[0], 132);
+    EXPECT_EQ(info_of(*sauced.record), (SauceInfo{"", "", "", true, 132, 50}));
+}
+
+TEST(SplitSauce, CutsTheCommentBlock) {
+    Bytes record = record_bytes();
+    record[104] = 2;
+    const Bytes file = test::joined(test::bytes_of("abc\x1a"
+                                                   "COMNT" +
+                                                   std::string(128, 'x')),
+                                    record);
+    const SaucedBytes sauced = split_sauce(file);
+    ASSERT_TRUE(sauced.record.has_value());
+    EXPECT_EQ(sauced.data.size(), 3U);
+}
+
+TEST(SplitSauce, TakesTheTextFieldsWithoutTheirPadding) {
+    Bytes record = record_bytes();
+    const std::string title = "My title  ";
+    std::copy(title.begin(), title.end(), record.begin() + 7);
+    record[42] = 'M';
+    record[43] = 'e';
+    record[44] = 0;
+    record[45] = 'x';
+    const std::string group = "The group           ";
+    std::copy(group.begin(), group.end(), record.begin() + 62);
+    const SaucedBytes sauced = split_sauce(test::joined(test::bytes_of("abc"), record));
+    ASSERT_TRUE(sauced.record.has_value());
+    EXPECT_EQ(sauced.record->title, "My title");
+    EXPECT_EQ(sauced.record->author, "Me");
+    EXPECT_EQ(sauced.record->group, "The group");
+}
+
+struct Untrusted {
+    const char* name;
+    std::size_t offset; // in the record
+    std::uint8_t value;
+};
+
+void PrintTo(const Untrusted& untrusted, std::ostream* out) { *out << untrusted.name; }
+
+class SplitSauceUntrusted : public testing::TestWithParam<Untrusted> {};
+
+TEST_P(SplitSauceUntrusted, LeavesEveryByteToTheArt) {
+    Bytes record = record_bytes();
+    record[GetParam().offset] = GetParam().value;
+    const Bytes file = test::joined(test::bytes_of("abc\x1a"), record);
+    const SaucedBytes sauced = split_sauce(file);
+    EXPECT_FALSE(sauced.record.has_value());
+    EXPECT_EQ(sauced.data.size(), file.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, SplitSauceUntrusted,
+                         testing::Values(Untrusted{"wrong id", 0, 's'},
+                                         Untrusted{"wrong version", 6, '1'},
+                                         Untrusted{"a file size past the art", 90, 4},
+                                         Untrusted{"a huge file size", 93, 0xFF},
+                                         Untrusted{"comments that are not there", 104, 1},
+                                         Untrusted{"more comments than the file holds", 104, 255},
+                                         Untrusted{"wider than art may be", 97, 0x10}));
+
+TEST(SplitSauce, OfAFileShorterThanARecordIsNone) {
+    const Bytes file = test::bytes_of("SAUCE00");
+    EXPECT_FALSE(split_sauce(file).record.has_value());
+    EXPECT_EQ(split_sauce(file).data.size(), 7U);
+}
+
+} // namespace
+} // namespace tilvern
