@@ -59,7 +59,7 @@ class Canvas {
 
     int width() const { return width_; }
 
-    void put(Position at, Cell cell) {
+    void put(Position at, ArtCell cell) {
         if (at.column < 0 || at.column >= width_ || at.row < 0 || at.row >= max_art_height) {
             return;
         }
@@ -83,7 +83,7 @@ class Canvas {
   private:
     int width_;
     int height_ = 0;
-    std::vector<Cell> cells_;
+    std::vector<ArtCell> cells_;
 };
 
 // An ESC [ sequence: its numbers (missing ones as -1), whether it had any
@@ -145,7 +145,7 @@ class AnsiReader {
             cursor_.column = std::min(cursor_.column + tab_width, canvas_.width());
             return;
         default:
-            canvas_.put(cursor_, Cell{byte, pen_.attribute()});
+            canvas_.put(cursor_, ArtCell{byte, pen_.attribute()});
             ++cursor_.column;
         }
     }

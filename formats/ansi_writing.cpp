@@ -66,7 +66,7 @@ void put_graphics(std::vector<std::uint8_t>& bytes, const std::vector<int>& numb
     put_text(bytes, text + "m");
 }
 
-bool is_plain_blank(const Cell& cell) {
+bool is_plain_blank(const ArtCell& cell) {
     return cell.character == blank && cell.attribute == default_attribute;
 }
 
@@ -89,7 +89,7 @@ AnsiWriting write_ansi(const Art& art, CalendarDate date) {
     for (int y = 0; y < art.height(); ++y) {
         const int end = cells_to_write(art, y);
         for (int x = 0; x < end; ++x) {
-            const Cell& cell = art.at(x, y);
+            const ArtCell& cell = art.at(x, y);
             const Look wanted = Look::of(cell.attribute);
             if (wanted != look) {
                 put_graphics(bytes, shortest_change(look, wanted));

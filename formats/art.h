@@ -12,15 +12,15 @@
 
 namespace tilvern {
 
-struct Cell {
+struct ArtCell {
     std::uint8_t character = 32;
     std::uint8_t attribute = 7;
 
-    friend bool operator==(const Cell&, const Cell&) = default;
+    friend bool operator==(const ArtCell&, const ArtCell&) = default;
 };
 
 // What a cell holds until the art writes it: a blank in light grey on black.
-inline constexpr Cell unwritten_cell{32, 7};
+inline constexpr ArtCell unwritten_cell{32, 7};
 
 enum class ArtFormat { ansi, binary_text, xbin };
 
@@ -43,19 +43,19 @@ class Art {
     // width x height unwritten cells.
     Art(int width, int height, ArtFormat format);
     // The cells as given, row after row; there must be width x height.
-    Art(int width, int height, std::vector<Cell> cells, ArtFormat format);
+    Art(int width, int height, std::vector<ArtCell> cells, ArtFormat format);
 
     int width() const { return width_; }
     int height() const { return height_; }
     ArtFormat format() const { return format_; }
-    const std::vector<Cell>& cells() const { return cells_; }
+    const std::vector<ArtCell>& cells() const { return cells_; }
 
     bool contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
-    Cell& at(int x, int y) {
+    ArtCell& at(int x, int y) {
         assert(contains(x, y));
         return cells_[offset(x, y)];
     }
-    const Cell& at(int x, int y) const {
+    const ArtCell& at(int x, int y) const {
         assert(contains(x, y));
         return cells_[offset(x, y)];
     }
@@ -73,7 +73,7 @@ class Art {
 
     int width_;
     int height_;
-    std::vector<Cell> cells_;
+    std::vector<ArtCell> cells_;
     ArtFormat format_;
     std::optional<SauceInfo> sauce_;
 };

@@ -36,7 +36,7 @@ ArtReading read_binary_text(std::span<const std::uint8_t> file, std::optional<in
     for (std::size_t i = 0; i < cells; ++i) {
         const int x = static_cast<int>(i % static_cast<std::size_t>(art_width));
         const int y = static_cast<int>(i / static_cast<std::size_t>(art_width));
-        art.at(x, y) = Cell{sauced.data[2 * i], sauced.data[2 * i + 1]};
+        art.at(x, y) = ArtCell{sauced.data[2 * i], sauced.data[2 * i + 1]};
     }
     // A lone character byte at the end still shows, in its unwritten colour.
     if (sauced.data.size() % 2 == 1 && cells < art.cells().size()) {
@@ -53,7 +53,7 @@ ArtReading read_binary_text(std::span<const std::uint8_t> file, std::optional<in
 std::vector<std::uint8_t> binary_text_cells(const Art& art) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(2 * art.cells().size());
-    for (const Cell& cell : art.cells()) {
+    for (const ArtCell& cell : art.cells()) {
         bytes.push_back(cell.character);
         bytes.push_back(cell.attribute);
     }

@@ -26,7 +26,7 @@ Art art_of_screen(const Plane& characters, const Plane& attributes) {
     Art art(screen_width, screen_height, ArtFormat::binary_text);
     for (int y = 0; y < screen_height; ++y) {
         for (int x = 0; x < screen_width; ++x) {
-            art.at(x, y) = Cell{characters(x, y), attributes(x, y)};
+            art.at(x, y) = ArtCell{characters(x, y), attributes(x, y)};
         }
     }
     return art;
@@ -38,7 +38,7 @@ void place_art(const Art& art, CellPosition from, CellPosition to, Plane& charac
     const Span rows = overlap(from.row, to.row, art.height(), screen_height);
     for (std::int64_t dy = rows.first; dy < rows.end; ++dy) {
         for (std::int64_t dx = columns.first; dx < columns.end; ++dx) {
-            const Cell& cell =
+            const ArtCell& cell =
                 art.at(static_cast<int>(from.column + dx), static_cast<int>(from.row + dy));
             const int x = static_cast<int>(to.column + dx);
             const int y = static_cast<int>(to.row + dy);

@@ -79,7 +79,7 @@ std::string terminal_text(const Art& art) {
     for (int y = 0; y < art.height(); ++y) {
         std::optional<std::uint8_t> attribute;
         for (int x = 0; x < art.width(); ++x) {
-            const Cell& cell = art.at(x, y);
+            const ArtCell& cell = art.at(x, y);
             text += colour_change(attribute, cell.attribute);
             attribute = cell.attribute;
             put_utf8(text, code_page_437_character(cell.character));

@@ -46,7 +46,7 @@ class CellSink {
     explicit CellSink(Art& art) : art_(art) {}
 
     bool full() const { return next_ == art_.cells().size(); }
-    void put(Cell cell) {
+    void put(ArtCell cell) {
         if (full()) {
             return;
         }
@@ -62,7 +62,7 @@ class CellSink {
 
 void read_plain(std::span<const std::uint8_t> bytes, CellSink& sink) {
     for (std::size_t i = 0; i + 1 < bytes.size() && !sink.full(); i += 2) {
-        sink.put(Cell{bytes[i], bytes[i + 1]});
+        sink.put(ArtCell{bytes[i], bytes[i + 1]});
     }
 }
 
@@ -82,7 +82,7 @@ void read_compressed(std::span<const std::uint8_t> bytes, CellSink& sink) {
     while (!sink.full() && take(run)) {
         const int kind = run >> 6;
         const int length = (run & 0x3F) + 1;
-        Cell cell;
+        ArtCell cell;
         if (kind == 1 && !take(cell.character)) {
             return;
         }
@@ -147,7 +147,7 @@ std::vector<std::uint8_t> write_xbin(const Art& art, CalendarDate date) {
     put_word(art.height());
     bytes.push_back(written_font_height);
     bytes.push_back(non_blink);
-    for (const Cell& cell : art.cells()) {
+    for (const ArtCell& cell : art.cells()) {
         bytes.push_back(cell.character);
         bytes.push_back(cell.attribute);
     }

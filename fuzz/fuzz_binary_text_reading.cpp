@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            (cells.size() + row_size - 1) / row_size);
     }
     for (std::size_t i = 0; i < art.cells().size(); ++i) {
-        const tilvern::Cell cell = art.cells()[i];
-        const tilvern::Cell expected{
+        const tilvern::ArtCell cell = art.cells()[i];
+        const tilvern::ArtCell expected{
             2 * i < cells.size() ? cells[2 * i] : tilvern::unwritten_cell.character,
             2 * i + 1 < cells.size() ? cells[2 * i + 1] : tilvern::unwritten_cell.attribute};
         TILVERN_FUZZ_CHECK(cell == expected);

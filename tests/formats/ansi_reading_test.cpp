@@ -14,7 +14,7 @@ using test::bytes_of;
 struct Written {
     int x;
     int y;
-    Cell cell;
+    ArtCell cell;
 };
 
 struct ReadingCase {
@@ -249,7 +249,7 @@ TEST(AnsiSauce, GivesTheWidth) {
     const Art art = read_ansi(file).art();
     EXPECT_EQ(art.width(), 40);
     ASSERT_EQ(art.height(), 2);
-    EXPECT_EQ(art.at(0, 1), (Cell{'a', 7}));
+    EXPECT_EQ(art.at(0, 1), (ArtCell{'a', 7}));
     ASSERT_TRUE(art.sauce().has_value());
     EXPECT_EQ(art.sauce()->title, "Title");
     EXPECT_EQ(art.sauce()->width, 40);
@@ -315,7 +315,7 @@ TEST(AnsiSauce, OfAnotherTypeGivesNoWidth) {
 TEST(AnsiLimits, RowsPastTheCapAreDropped) {
     const Art art = read("\x1b[8191Ba\x1b[Bb\x1b[9999Bc");
     EXPECT_EQ(art.height(), 8192);
-    EXPECT_EQ(art.at(0, 8191), (Cell{'a', 7}));
+    EXPECT_EQ(art.at(0, 8191), (ArtCell{'a', 7}));
 }
 
 TEST(AnsiLimits, SkipsManyMusicStartsWithoutAnEnd) {

@@ -13,7 +13,7 @@
 
 namespace tilvern {
 
-inline void PrintTo(const Cell& cell, std::ostream* out) {
+inline void PrintTo(const ArtCell& cell, std::ostream* out) {
     *out << "{" << int{cell.character} << ", " << int{cell.attribute} << "}";
 }
 

@@ -45,9 +45,9 @@ TEST_P(BinaryTextWidth, LaysTheCellsOutInRows) {
     const Art& art = reading.art();
     EXPECT_EQ(art.width(), GetParam().width);
     ASSERT_EQ(art.height(), GetParam().height);
-    EXPECT_EQ(art.at(1, 0), (Cell{1, 254}));
-    EXPECT_EQ(art.at(0, 1), (Cell{static_cast<std::uint8_t>(GetParam().width),
-                                  static_cast<std::uint8_t>(255 - GetParam().width)}));
+    EXPECT_EQ(art.at(1, 0), (ArtCell{1, 254}));
+    EXPECT_EQ(art.at(0, 1), (ArtCell{static_cast<std::uint8_t>(GetParam().width),
+                                     static_cast<std::uint8_t>(255 - GetParam().width)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,8 +66,8 @@ TEST(BinaryText, LeavesTheCellsPastTheEndUnwritten) {
     file.push_back('z');
     const Art art = read_binary_text(file).art();
     ASSERT_EQ(art.height(), 2);
-    EXPECT_EQ(art.at(0, 1), (Cell{80, 175}));
-    EXPECT_EQ(art.at(1, 1), (Cell{'z', 7}));
+    EXPECT_EQ(art.at(0, 1), (ArtCell{80, 175}));
+    EXPECT_EQ(art.at(1, 1), (ArtCell{'z', 7}));
     EXPECT_EQ(art.at(2, 1), unwritten_cell);
 }
 
@@ -96,7 +96,7 @@ TEST(BinaryText, KeepsAByte26AtTheEndWithoutSauce) {
     file.push_back(26);
     file.push_back(26);
     const Art art = read_binary_text(file).art();
-    EXPECT_EQ(art.at(1, 0), (Cell{26, 26}));
+    EXPECT_EQ(art.at(1, 0), (ArtCell{26, 26}));
 }
 
 TEST(BinaryText, WritesTheCellsSubAndSauce) {

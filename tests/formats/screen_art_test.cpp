@@ -88,7 +88,7 @@ TEST(ArtOfScreen, IsItsCellsRowAfterRow) {
     ASSERT_EQ(art.height(), 23);
     for (int y = 0; y < screen_height; ++y) {
         for (int x = 0; x < screen_width; ++x) {
-            ASSERT_EQ(art.at(x, y), (Cell{screen.characters(x, y), screen.attributes(x, y)}));
+            ASSERT_EQ(art.at(x, y), (ArtCell{screen.characters(x, y), screen.attributes(x, y)}));
         }
     }
 }

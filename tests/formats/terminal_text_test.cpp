@@ -6,7 +6,7 @@
 namespace tilvern {
 namespace {
 
-Art row_of(std::vector<Cell> cells) {
+Art row_of(std::vector<ArtCell> cells) {
     const int width = static_cast<int>(cells.size());
     return Art(width, 1, std::move(cells), ArtFormat::binary_text);
 }

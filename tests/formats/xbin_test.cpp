@@ -60,8 +60,8 @@ TEST(XBin, ReadsPlainCells) {
     const Art art = read_xbin(file).art();
     ASSERT_EQ(art.width(), 2);
     ASSERT_EQ(art.height(), 2);
-    EXPECT_EQ(art.at(1, 0), (Cell{3, 4}));
-    EXPECT_EQ(art.at(0, 1), (Cell{5, 6}));
+    EXPECT_EQ(art.at(1, 0), (ArtCell{3, 4}));
+    EXPECT_EQ(art.at(0, 1), (ArtCell{5, 6}));
 }
 
 TEST(XBin, SkipsThePaletteAndTheFont) {
@@ -75,8 +75,8 @@ TEST(XBin, SkipsThePaletteAndTheFont) {
         file.resize(file.size() + c.skipped, 0xEE);
         file = test::joined(file, Bytes{1, 2, 3, 4});
         const Art art = read_xbin(file).art();
-        EXPECT_EQ(art.at(0, 0), (Cell{1, 2})) << int{c.flags};
-        EXPECT_EQ(art.at(1, 0), (Cell{3, 4})) << int{c.flags};
+        EXPECT_EQ(art.at(0, 0), (ArtCell{1, 2})) << int{c.flags};
+        EXPECT_EQ(art.at(1, 0), (ArtCell{3, 4})) << int{c.flags};
     }
 }
 
@@ -89,21 +89,21 @@ TEST(XBin, ReadsCompressedCells) {
         0xC1, 'f', 7,           // one pair twice, the last cells
     };
     const Art art = read_xbin(test::joined(header(3, 3, 16, 4), runs)).art();
-    const std::vector<Cell> expected = {{'a', 1}, {'b', 2}, {'c', 3}, {'c', 4}, {'c', 5},
-                                        {'d', 6}, {'e', 6}, {'f', 7}, {'f', 7}};
+    const std::vector<ArtCell> expected = {{'a', 1}, {'b', 2}, {'c', 3}, {'c', 4}, {'c', 5},
+                                           {'d', 6}, {'e', 6}, {'f', 7}, {'f', 7}};
     EXPECT_EQ(art.cells(), expected);
 }
 
 TEST(XBin, ACompressedRunPastTheArtStopsAtItsEnd) {
     const Art art = read_xbin(test::joined(header(2, 1, 16, 4), Bytes{0xFF, 'x', 9})).art();
-    EXPECT_EQ(art.cells(), (std::vector<Cell>{{'x', 9}, {'x', 9}}));
+    EXPECT_EQ(art.cells(), (std::vector<ArtCell>{{'x', 9}, {'x', 9}}));
 }
 
 TEST(XBin, CellsTheFileEndsBeforeAreUnwritten) {
     for (const Bytes& body : {Bytes{'a', 1, 'b'}, Bytes{0x03, 'a', 1, 'b'}}) {
         const std::uint8_t flags = body.size() == 3 ? 0 : 4;
         const Art art = read_xbin(test::joined(header(3, 1, 16, flags), body)).art();
-        EXPECT_EQ(art.cells(), (std::vector<Cell>{{'a', 1}, unwritten_cell, unwritten_cell}));
+        EXPECT_EQ(art.cells(), (std::vector<ArtCell>{{'a', 1}, unwritten_cell, unwritten_cell}));
     }
 }
 
@@ -124,7 +124,7 @@ TEST(XBin, TakesItsSauce) {
     ASSERT_TRUE(art.sauce().has_value());
     EXPECT_EQ(art.sauce()->width, 2);
     EXPECT_EQ(art.sauce()->height, 1);
-    EXPECT_EQ(art.at(1, 0), (Cell{3, 4}));
+    EXPECT_EQ(art.at(1, 0), (ArtCell{3, 4}));
 }
 
 TEST(XBin, WritesItsHeaderTheCellsAndSauce) {
