@@ -1,6 +1,11 @@
 #include "document/code_page_437.h"
 
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <iconv.h>
+#include <optional>
 #include <set>
 
 namespace tilvern {
@@ -45,6 +50,72 @@ TEST_P(BlankCode, ShowsABlank) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NulSpaceAndNoBreakSpace, BlankCode, testing::Values(0, 32, 255));
+
+// The PC's own pictures for the codes that character sets read as controls,
+// as IBM's character set draws them: the blank, faces, suits, notes and
+// arrows of codes 0..31, and the house of code 127. Codes 32..126 and
+// 128..255 are checked against glibc's IBM437 converter instead.
+constexpr std::array<char32_t, 32> pc_pictures_below_space = {
+    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
+    U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
+    U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
+};
+constexpr char32_t pc_picture_of_delete = U'\u2302';
+
+// One code as glibc's IBM437 converter reads it, or nothing where it cannot.
+class Ibm437Converter {
+  public:
+    Ibm437Converter() : descriptor_(::iconv_open("UTF-32LE", "IBM437")) {}
+    ~Ibm437Converter() {
+        if (opened()) {
+            ::iconv_close(descriptor_);
+        }
+    }
+    Ibm437Converter(const Ibm437Converter&) = delete;
+    Ibm437Converter& operator=(const Ibm437Converter&) = delete;
+
+    bool opened() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
+
+    std::optional<char32_t> character(std::uint8_t code) const {
+        char in = static_cast<char>(code);
+        std::array<unsigned char, 4> out{};
+        char* in_next = &in;
+        std::size_t in_left = 1;
+        char* out_next = reinterpret_cast<char*>(out.data());
+        std::size_t out_left = out.size();
+        if (::iconv(descriptor_, &in_next, &in_left, &out_next, &out_left) ==
+                static_cast<std::size_t>(-1) ||
+            out_left != 0) {
+            return std::nullopt;
+        }
+        return char32_t{out[0]} | char32_t{out[1]} << 8 | char32_t{out[2]} << 16 |
+               char32_t{out[3]} << 24;
+    }
+
+  private:
+    iconv_t descriptor_;
+};
+
+TEST(CodePage437Whole, ShowsEveryCodeAsGlibcsIbm437ConverterOrThePcsPictures) {
+    const Ibm437Converter converter;
+    ASSERT_TRUE(converter.opened()) << "glibc's IBM437 converter: " << std::strerror(errno);
+    for (int code = 0; code < 256; ++code) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        char32_t expected = 0;
+        if (code < 32) {
+            expected = pc_pictures_below_space[byte];
+        } else if (code == 127) {
+            expected = pc_picture_of_delete;
+        } else {
+            const std::optional<char32_t> converted = converter.character(byte);
+            ASSERT_TRUE(converted.has_value()) << "code " << code;
+            expected = *converted;
+        }
+        EXPECT_EQ(std::uint32_t{code_page_437_character(byte)}, std::uint32_t{expected})
+            << "code " << code;
+    }
+}
 
 TEST(CodePage437Whole, GivesEveryCodeButTheBlanksItsOwnPrintableCharacter) {
     std::set<char32_t> characters;
