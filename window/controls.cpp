@@ -2,6 +2,7 @@
 
 #include "window/fonts.h"
 #include "window/scroll_bar.h"
+#include "window/undo_keys.h"
 #include "window/window_manager_frame.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ QLineEdit* make_box(QWidget* parent, const char* name, QRect place, int max_leng
     if (max_length > 0) {
         box->setMaxLength(max_length);
     }
+    keep_undo_keys_in(box);
     return box;
 }
 
