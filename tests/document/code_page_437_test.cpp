@@ -1,10 +1,10 @@
 #include "document/code_page_437.h"
+#include "support/glibc_code_page.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <optional>
 #include <set>
 
@@ -63,42 +63,8 @@ constexpr std::array<char32_t, 32> pc_pictures_below_space = {
 };
 constexpr char32_t pc_picture_of_delete = U'\u2302';
 
-// One code as glibc's IBM437 converter reads it, or nothing where it cannot.
-class Ibm437Converter {
-  public:
-    Ibm437Converter() : descriptor_(::iconv_open("UTF-32LE", "IBM437")) {}
-    ~Ibm437Converter() {
-        if (opened()) {
-            ::iconv_close(descriptor_);
-        }
-    }
-    Ibm437Converter(const Ibm437Converter&) = delete;
-    Ibm437Converter& operator=(const Ibm437Converter&) = delete;
-
-    bool opened() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
-
-    std::optional<char32_t> character(std::uint8_t code) const {
-        char in = static_cast<char>(code);
-        std::array<unsigned char, 4> out{};
-        char* in_next = &in;
-        std::size_t in_left = 1;
-        char* out_next = reinterpret_cast<char*>(out.data());
-        std::size_t out_left = out.size();
-        if (::iconv(descriptor_, &in_next, &in_left, &out_next, &out_left) ==
-                static_cast<std::size_t>(-1) ||
-            out_left != 0) {
-            return std::nullopt;
-        }
-        return char32_t{out[0]} | char32_t{out[1]} << 8 | char32_t{out[2]} << 16 |
-               char32_t{out[3]} << 24;
-    }
-
-  private:
-    iconv_t descriptor_;
-};
-
 TEST(CodePage437Whole, ShowsEveryCodeAsGlibcsIbm437ConverterOrThePcsPictures) {
-    const Ibm437Converter converter;
+    const GlibcCodePage converter("IBM437");
     ASSERT_TRUE(converter.opened()) << "glibc's IBM437 converter: " << std::strerror(errno);
     for (int code = 0; code < 256; ++code) {
         const auto byte = static_cast<std::uint8_t>(code);
