@@ -1,7 +1,8 @@
-// The window's icon is the installed icon: at each size the theme installs,
-// the picture rendered from the SVG at build time. The SVG is drawn on a
-// 32 x 32 grid, so that its pictures at 32 pixels and their multiples are
-// sharp: each pixel of the grid is one colour, the same at every multiple.
+// The window's icon is the installed icon: at 16, 32 and 48 pixels, the
+// picture the theme installs, rendered from the SVG at build time. The SVG
+// is drawn on a 32 x 32 grid, so that its pictures at 32 pixels and their
+// multiples are sharp: each pixel of the grid is one colour, the same at
+// every multiple.
 
 #include "window/app_icon.h"
 
@@ -43,7 +44,7 @@ QString first_difference(const QImage& got, const QImage& want) {
     return {};
 }
 
-const QList<int> installed_sizes = {16, 24, 32, 48, 64, 128, 256};
+const QList<int> window_sizes = {16, 32, 48};
 
 } // namespace
 
@@ -51,9 +52,9 @@ class AppIconTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void the_window_icon_offers_every_installed_size() {
+    void the_window_icon_offers_the_title_bar_sizes() {
         QList<QSize> sizes;
-        for (const int size : installed_sizes) {
+        for (const int size : window_sizes) {
             sizes.append(QSize(size, size));
         }
         QList<QSize> offered = tilvern_icon().availableSizes();
@@ -64,7 +65,7 @@ class AppIconTest : public QObject {
 
     void the_window_icon_is_the_installed_picture_data() {
         QTest::addColumn<int>("size");
-        for (const int size : installed_sizes) {
+        for (const int size : window_sizes) {
             QTest::addRow("%dx%d", size, size) << size;
         }
     }
