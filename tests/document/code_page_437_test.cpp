@@ -1,6 +1,11 @@
 #include "document/code_page_437.h"
+#include "support/glibc_code_page.h"
 
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 namespace tilvern {
@@ -45,6 +50,38 @@ TEST_P(BlankCode, ShowsABlank) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NulSpaceAndNoBreakSpace, BlankCode, testing::Values(0, 32, 255));
+
+// The PC's own pictures for the codes that character sets read as controls,
+// as IBM's character set draws them: the blank, faces, suits, notes and
+// arrows of codes 0..31, and the house of code 127. Codes 32..126 and
+// 128..255 are checked against glibc's IBM437 converter instead.
+constexpr std::array<char32_t, 32> pc_pictures_below_space = {
+    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
+    U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
+    U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
+};
+constexpr char32_t pc_picture_of_delete = U'\u2302';
+
+TEST(CodePage437Whole, ShowsEveryCodeAsGlibcsIbm437ConverterOrThePcsPictures) {
+    const GlibcCodePage converter("IBM437");
+    ASSERT_TRUE(converter.opened()) << "glibc's IBM437 converter: " << std::strerror(errno);
+    for (int code = 0; code < 256; ++code) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        char32_t expected = 0;
+        if (code < 32) {
+            expected = pc_pictures_below_space[byte];
+        } else if (code == 127) {
+            expected = pc_picture_of_delete;
+        } else {
+            const std::optional<char32_t> converted = converter.character(byte);
+            ASSERT_TRUE(converted.has_value()) << "code " << code;
+            expected = *converted;
+        }
+        EXPECT_EQ(std::uint32_t{code_page_437_character(byte)}, std::uint32_t{expected})
+            << "code " << code;
+    }
+}
 
 TEST(CodePage437Whole, GivesEveryCodeButTheBlanksItsOwnPrintableCharacter) {
     std::set<char32_t> characters;

@@ -1,7 +1,11 @@
 #include "document/attribute.h"
 #include "document/windows_1252.h"
+#include "support/glibc_code_page.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 namespace tilvern {
@@ -29,6 +33,20 @@ INSTANTIATE_TEST_SUITE_P(
                     // Codes the table leaves unassigned show their C1 control.
                     CodeCase{0x81, U'\u0081'}, CodeCase{0x8D, U'\u008D'}, CodeCase{0x8F, U'\u008F'},
                     CodeCase{0x90, U'\u0090'}, CodeCase{0x9D, U'\u009D'}));
+
+// Every code as glibc's CP1252 converter reads it; the five codes it leaves
+// unassigned stand for the C1 control of the same number.
+TEST(CodePageWhole, MapsEveryCodeAsGlibcsCp1252Converter) {
+    const GlibcCodePage converter("CP1252");
+    ASSERT_TRUE(converter.opened()) << "glibc's CP1252 converter: " << std::strerror(errno);
+    for (int code = 0; code < byte_value_count; ++code) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        const char32_t expected = converter.character(byte).value_or(char32_t(code));
+        EXPECT_EQ(std::uint32_t{windows_1252_character(byte)}, std::uint32_t{expected})
+            << "code " << code;
+        EXPECT_EQ(windows_1252_code(expected), byte) << "code " << code;
+    }
+}
 
 TEST(CodePageWhole, GivesEveryCodeItsOwnCharacter) {
     std::set<char32_t> characters;

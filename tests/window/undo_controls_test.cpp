@@ -5,6 +5,7 @@
 // that the close question follows the screen back and forth.
 
 #include "support/form_fixture.h"
+#include "window/widgets/controls.h"
 #include "window/widgets/tile_grid.h"
 #include "window/widgets/tool_panel_widgets.h"
 #include "window/widgets/undo_controls.h"
@@ -362,6 +363,79 @@ class UndoControlsTest : public QObject {
         QCOMPARE(first_tile(form), U'A');
         QVERIFY(undo_button(form)->isEnabled());
         QVERIFY(redo_button(form)->isEnabled());
+    }
+
+    // Every text box keeps the keys, wherever and whenever it is made: the
+    // main window's, and one made after the undo controls in either window.
+    // Offscreen an editable box binds all three keys itself and would keep
+    // them anyway; a read-only box binds none of them, as a box under X
+    // without a desktop binds no Ctrl+Y, so that there only the box's claim
+    // on the keys keeps them from the window's shortcuts.
+    void every_text_box_keeps_the_keys_data() {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<bool>("in_whole_screen");
+        QTest::addColumn<bool>("made_later");
+        QTest::addColumn<bool>("read_only");
+        const std::pair<const char*, QKeyCombination> keys[] = {
+            {"Ctrl+Z", ctrl_z}, {"Ctrl+Y", ctrl_y}, {"Ctrl+Shift+Z", ctrl_shift_z}};
+        const struct {
+            const char* name;
+            bool in_whole_screen;
+            bool made_later;
+        } boxes[] = {{"the file box", false, false},
+                     {"a box made later in the main window", false, true},
+                     {"a box made later in the whole-screen window", true, true}};
+        for (const auto& [key_name, key] : keys) {
+            for (const auto& box : boxes) {
+                for (const bool read_only : {false, true}) {
+                    QTest::addRow("%s in %s%s", key_name, box.name, read_only ? ", read-only" : "")
+                        << key << box.in_whole_screen << box.made_later << read_only;
+                }
+            }
+        }
+    }
+    void every_text_box_keeps_the_keys() {
+        QFETCH(QKeyCombination, key);
+        QFETCH(bool, in_whole_screen);
+        QFETCH(bool, made_later);
+        QFETCH(bool, read_only);
+        TwoFills two;
+        QVERIFY(two.active);
+        MainForm& form = two.form;
+        QWidget* window = &form;
+        if (in_whole_screen) {
+            QTest::mouseClick(form.whole_screen_button, Qt::LeftButton);
+            window = form.whole_screen();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+        }
+        QLineEdit* box =
+            made_later ? make_box(window, "later_box", {8, 8, 100, 19}) : form.file_box;
+        box->show();
+        box->setReadOnly(read_only);
+        QLineEdit plain;
+        plain.setReadOnly(read_only);
+        plain.setText(box->text());
+        // Two edits, one taken back, where the box takes edits.
+        box->setFocus();
+        box->end(false);
+        QTest::keyClicks(box, QStringLiteral("12"));
+        press(box, ctrl_z);
+        plain.end(false);
+        press_in_plain_box(&plain, {Qt::Key_1}, QStringLiteral("1"));
+        press_in_plain_box(&plain, {Qt::Key_2}, QStringLiteral("2"));
+        press_in_plain_box(&plain, ctrl_z);
+        QCOMPARE(box->text(), plain.text());
+        QCOMPARE(first_tile(form), U'A');
+
+        press(box, key);
+        press_in_plain_box(&plain, key);
+        QCOMPARE(box->text(), plain.text());
+        QCOMPARE(two.fixture.state().screen_chr(0, 0), std::uint8_t{'A'});
+        QCOMPARE(first_tile(form), U'A');
+        QVERIFY(undo_button(form)->isEnabled());
+        QVERIFY(redo_button(form)->isEnabled());
+        QVERIFY(two.fixture.messages.shown.isEmpty());
     }
 
     // Ctrl+Z in a box is the box's own undo, whatever the platform binds.

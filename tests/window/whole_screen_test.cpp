@@ -13,6 +13,8 @@
 #include "window/widgets/whole_screen_form.h"
 #include "window/widgets/whole_screen_grid.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -94,6 +96,31 @@ class FullDisk {
     bool holds_ = false;
 };
 
+// How much of a white-on-blue cell its glyph covers, in logical pixels, and
+// the centre of the ink within the cell, from the red channel: 0 on the
+// blue background, 255 in full ink.
+struct CellInk {
+    double amount = 0;
+    QPointF centre;
+};
+
+CellInk cell_ink(const QImage& image, int x, int y, int ratio) {
+    const int width = screen_cell_width * ratio;
+    const int height = screen_cell_height * ratio;
+    double amount = 0;
+    QPointF moment;
+    for (int py = 0; py < height; ++py) {
+        for (int px = 0; px < width; ++px) {
+            const double ink = qRed(image.pixel(x * width + px, y * height + py)) / 255.0;
+            amount += ink;
+            moment += ink * QPointF(px + 0.5, py + 0.5);
+        }
+    }
+    const double per_logical_pixel = ratio * ratio;
+    return {amount / per_logical_pixel,
+            amount == 0 ? QPointF() : moment / amount / static_cast<double>(ratio)};
+}
+
 const QString saved_text = QStringLiteral("Picture saved!");
 const QString not_saved_text = QStringLiteral("Couldn't save the picture!");
 
@@ -103,16 +130,19 @@ class WholeScreenTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Each colour by the VGA's rule: bits 4, 2 and 1 turn red, green and blue
+    // on at 170, bit 8 adds 85 to every channel, and colour 6 has its green
+    // halved to make brown.
     void vga_palette_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QColor>("colour");
-        const int levels[16][3] = {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
-                                   {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
-                                   {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
-                                   {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
         for (int number = 0; number < 16; ++number) {
-            QTest::addRow("colour %d", number)
-                << number << QColor(levels[number][0], levels[number][1], levels[number][2]);
+            const int bright = (number & 8) != 0 ? 85 : 0;
+            const auto level = [&](int bit) {
+                return ((number & bit) != 0 ? 170 : 0) + bright;
+            };
+            const int green = number == 6 ? 85 : level(2);
+            QTest::addRow("colour %d", number) << number << QColor(level(4), green, level(1));
         }
     }
     void vga_palette() {
@@ -670,13 +700,41 @@ class WholeScreenTest : public QObject {
         QCOMPARE(twice.image().size(), QSize(1280, 736));
         QCOMPARE(twice.image().deviceIndependentSize(), QSizeF(640, 368));
         if (!pc_text) {
-            return; // smoothed glyphs are drawn afresh at each density
+            // Smoothed glyphs are drawn afresh at each density, so their
+            // pixels differ; each still covers the cell as much and in the
+            // same place, to within a pixel and a half, and a blank stays blank.
+            for (int code = 0; code < 256; ++code) {
+                const CellInk once = cell_ink(single.image(), code % 80, code / 80, 1);
+                const CellInk doubled = cell_ink(twice.image(), code % 80, code / 80, 2);
+                if (once.amount == 0) {
+                    QVERIFY2(doubled.amount == 0, qPrintable(QString::number(code)));
+                    continue;
+                }
+                QVERIFY2(std::abs(once.amount - doubled.amount) <=
+                             0.2 * std::max(once.amount, doubled.amount) + 1,
+                         qPrintable(QStringLiteral("code %1: ink %2 against %3")
+                                        .arg(code)
+                                        .arg(doubled.amount)
+                                        .arg(once.amount)));
+                QVERIFY2(std::abs(once.centre.x() - doubled.centre.x()) <= 1 &&
+                             std::abs(once.centre.y() - doubled.centre.y()) <= 1.5,
+                         qPrintable(QStringLiteral("code %1: ink centred at (%2, %3) against "
+                                                   "(%4, %5)")
+                                        .arg(code)
+                                        .arg(doubled.centre.x())
+                                        .arg(doubled.centre.y())
+                                        .arg(once.centre.x())
+                                        .arg(once.centre.y())));
+            }
+            return;
         }
         // The bitmap font at twice the size is the same font, pixel for pixel.
         for (int y = 0; y < 16 * 4; ++y) {
             for (int x = 0; x < 640; ++x) {
                 const QRgb pixel = single.image().pixel(x, y);
                 QVERIFY(twice.image().pixel(2 * x, 2 * y) == pixel &&
+                        twice.image().pixel(2 * x + 1, 2 * y) == pixel &&
+                        twice.image().pixel(2 * x, 2 * y + 1) == pixel &&
                         twice.image().pixel(2 * x + 1, 2 * y + 1) == pixel);
             }
         }

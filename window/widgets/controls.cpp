@@ -3,6 +3,7 @@
 #include "window/pictures/fonts.h"
 #include "window/platform/window_manager_frame.h"
 #include "window/widgets/scroll_bar.h"
+#include "window/widgets/undo_keys.h"
 
 #include <algorithm>
 #include <cassert>
@@ -41,6 +42,7 @@ QLineEdit* make_box(QWidget* parent, const char* name, QRect place, int max_leng
     if (max_length > 0) {
         box->setMaxLength(max_length);
     }
+    keep_undo_keys_in(box);
     return box;
 }
 

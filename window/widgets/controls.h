@@ -21,7 +21,7 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
                          const QString& tool_tip = {});
 
 // A text box that starts empty and takes at most max_length characters
-// (0: no limit).
+// (0: no limit). It keeps the undo keys for its own text (undo_keys.h).
 QLineEdit* make_box(QWidget* parent, const char* name, QRect place, int max_length = 0);
 
 // A check box of fixed size, unchecked.

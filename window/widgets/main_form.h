@@ -45,7 +45,7 @@ class MainForm : public QWidget {
     Viewport* const viewport;
     ToolPanelWidgets* const tool_panel;
     PickerWidgets* const pickers;
-    UndoControls* const undo_controls; // made after every text box
+    UndoControls* const undo_controls;
     QPushButton* const whole_screen_button;
 
     void draw_screen();

@@ -2,27 +2,17 @@
 
 #include "session/screen_session.h"
 #include "window/widgets/controls.h"
+#include "window/widgets/undo_keys.h"
 
-#include <QKeyEvent>
-#include <QKeySequence>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 
 namespace tilvern {
 namespace {
 
-const QList<QKeySequence> undo_keys = {QKeySequence(Qt::CTRL | Qt::Key_Z)};
-const QList<QKeySequence> redo_keys = {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
-
-bool is_undo_or_redo_key(const QKeyEvent& event) {
-    const QKeySequence pressed(event.keyCombination());
-    return undo_keys.contains(pressed) || redo_keys.contains(pressed);
-}
-
 // The keys work wherever the focus is in the window; a message box or the
-// credits window, being windows of their own, keep them from it.
+// credits window, being windows of their own, keep them from it, and a text
+// box claims them for itself (keep_undo_keys_in).
 void add_keys(QWidget* form, const QList<QKeySequence>& keys, UndoControls* controls,
               void (UndoControls::*asked)()) {
     auto* shortcut = new QShortcut(form);
@@ -52,9 +42,8 @@ UndoControls::UndoControls(QWidget* form, const ScreenSession& history)
 }
 
 void UndoControls::take_keys_in(QWidget* window) {
-    add_keys(window, undo_keys, this, &UndoControls::undo_asked);
-    add_keys(window, redo_keys, this, &UndoControls::redo_asked);
-    leave_keys_to_text_boxes(window);
+    add_keys(window, undo_keys(), this, &UndoControls::undo_asked);
+    add_keys(window, redo_keys(), this, &UndoControls::redo_asked);
 }
 
 // Enabling comes before disabling, so that a button that goes disabled with
@@ -75,26 +64,6 @@ void UndoControls::follow_history() {
     if (!can_redo) {
         disable_handing_focus_to(redo_button, undo_button);
     }
-}
-
-// Before a key can trigger a shortcut, the focused widget is asked whether it
-// wants the key itself (ShortcutOverride). A line edit claims the keys its
-// desktop's key bindings name Undo and Redo, and those differ between
-// desktops (Ctrl+Y is not Redo everywhere); so every box is made to claim all
-// three, and they reach it as ordinary key presses.
-void UndoControls::leave_keys_to_text_boxes(QWidget* window) {
-    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        box->installEventFilter(this);
-    }
-}
-
-bool UndoControls::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride &&
-        is_undo_or_redo_key(*static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace tilvern

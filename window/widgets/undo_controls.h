@@ -20,27 +20,22 @@ class UndoControls : public QObject {
     Q_OBJECT
 
   public:
-    // Creates the buttons as children of form, at their places. Make it
-    // after the form's text boxes: it keeps the keys for the boxes it finds.
+    // Creates the buttons as children of form, at their places.
     UndoControls(QWidget* form, const ScreenSession& history);
 
     QPushButton* const undo_button;
     QPushButton* const redo_button;
 
-    // Makes the keys work in another window of the program too, made with
-    // its text boxes, as they work in form.
+    // Makes the keys work in another window of the program too, as they
+    // work in form.
     void take_keys_in(QWidget* window);
 
   signals:
     void undo_asked();
     void redo_asked();
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void follow_history();
-    void leave_keys_to_text_boxes(QWidget* window);
 
     const ScreenSession& history_;
 };
