@@ -5,6 +5,7 @@
 
 #include "document/editor_state.h"
 #include "support/recording_messages.h"
+#include "support/temporary_folder.h"
 #include "window/main_form.h"
 
 #include <memory>
@@ -12,7 +13,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace tilvern {
 
@@ -49,8 +49,8 @@ class FormFixture {
     QByteArray config_folder() const;
     QByteArray config_setup_path() const;
 
-    QTemporaryDir temporary_folder;
-    QTemporaryDir config_home;
+    TemporaryFolder temporary_folder;
+    TemporaryFolder config_home;
     QByteArray program_folder_bytes;
     EditorState state;
     RecordingMessages messages;
