@@ -19,9 +19,10 @@ fail() {
 [[ -f $package ]] || fail "no package $package"
 command -v lintian >/dev/null || fail "lintian is missing (scripts/install-packages)"
 
-# As root lintian says that it would rather not be; that is no finding.
+# As root lintian says that it would rather not be; that is no finding. It
+# leaves a file of its own in TMPDIR, which goes with this test's folder.
 status=0
-lintian --pedantic --display-info --tag-display-limit 0 "$package" >"$work/lintian" 2>"$work/lintian.err" ||
+TMPDIR=$work lintian --pedantic --display-info --tag-display-limit 0 "$package" >"$work/lintian" 2>"$work/lintian.err" ||
   status=$?
 findings=$(grep -E '^[EWI]: ' "$work/lintian" || true)
 [[ -z $findings ]] || fail "$(printf 'lintian reports\n%s' "$findings")"
