@@ -1,5 +1,5 @@
-# The Debian package, tilvern_<version>_<arch>.deb, made by CPack from the
-# install rules (scripts/package). It installs under /usr.
+# The Debian package, tilvern_<version>-<revision>_<arch>.deb, made by CPack
+# from the install rules (scripts/package). It installs under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tilvern)
 set(CPACK_PACKAGE_VENDOR "The Tilvern developers")
@@ -14,9 +14,10 @@ numbers, colour and character pickers, and raw 3680-byte screen files.")
 set(CPACK_STRIP_FILES ON)
 
 # The package's version is the top entry's of changelog.Debian: the
-# project's version, and the revision of its packaging after a dash, which
-# makes it a package of its own source rather than one of Debian's own
-# making (whose changelog would be named changelog.gz).
+# project's version, and the revision of its packaging after a dash. With
+# the revision it is the package of a release made apart from it, whose
+# Debian changelog is changelog.Debian.gz; without one it would be a native
+# Debian package, whose changelog is named changelog.gz.
 file(STRINGS changelog.Debian changelog_top LIMIT_COUNT 1)
 if(NOT changelog_top MATCHES "^tilvern \\(([^-)]+)-([^)]+)\\) ")
   message(FATAL_ERROR "packaging/changelog.Debian starts with '${changelog_top}', "
