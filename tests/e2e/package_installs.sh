@@ -7,11 +7,13 @@
 # class the menu entry names, run by a user who may not write to its folder,
 # and keep its setup file in that user's configuration folder; and removing the package must leave nothing
 # behind.
-# Usage: package_installs.sh <folder holding the package> <version>
+# Usage: package_installs.sh <folder holding the package> <its file name>
 source "$(dirname "$0")/xvfb_session.sh"
 
-package="$1/tilvern_${2}_$(dpkg --print-architecture).deb"
+package="$1/$2"
 [[ -f $package ]] || fail "no package $package"
+[[ $2 == "tilvern_"*"-"*"_$(dpkg --print-architecture).deb" ]] ||
+  fail "the package is named $2, not tilvern_<version>-<revision>_<architecture>.deb"
 id=org.tilvern.Tilvern
 
 # The libraries the program links to, found by dpkg-shlibdeps, and what it
@@ -46,8 +48,9 @@ in_scratch --install "$package"
 # Exactly these files, where the menu and the icon theme look for them.
 icons=usr/share/icons/hicolor
 sizes=(16 24 32 48 64 128 256)
-expected=(usr/bin/tilvern "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
-  "$icons/scalable/apps/$id.svg" usr/share/doc/tilvern/copyright)
+expected=(usr/bin/tilvern usr/share/man/man1/tilvern.1.gz "usr/share/applications/$id.desktop"
+  "usr/share/metainfo/$id.metainfo.xml" "$icons/scalable/apps/$id.svg" usr/share/doc/tilvern/copyright
+  usr/share/doc/tilvern/changelog.Debian.gz usr/share/lintian/overrides/tilvern)
 for size in "${sizes[@]}"; do
   expected+=("$icons/${size}x$size/apps/$id.png")
 done

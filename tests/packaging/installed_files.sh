@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # `cmake --install` into a prefix of the user's choosing lays Tilvern out by
-# the GNU install directories, with its copyright file where a Debian
-# package keeps it; and its menu entry and metainfo hold what a desktop's
-# menu and a software centre need, which their validators do not ask for:
+# the GNU install directories, with its copyright file and changelog where a
+# Debian package keeps them; its manual page reads without a warning and
+# tells the keys and the setup file; and its menu entry and metainfo hold
+# what a desktop's menu and a software centre need, which their validators
+# do not ask for:
 # the menu entry's categories and a command without file arguments; the
 # metainfo's summary, description, screenshot, licence and content rating.
 # Usage: installed_files.sh <cmake> <build tree>
@@ -23,8 +25,9 @@ fail() {
   fail "cmake --install failed: $(cat "$work/install.log")"
 
 icons=share/icons/hicolor
-expected=(bin/tilvern "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
-  "$icons/scalable/apps/$id.svg" share/doc/tilvern/copyright)
+expected=(bin/tilvern share/man/man1/tilvern.1.gz "share/applications/$id.desktop"
+  "share/metainfo/$id.metainfo.xml" "$icons/scalable/apps/$id.svg" share/doc/tilvern/copyright
+  share/doc/tilvern/changelog.Debian.gz share/lintian/overrides/tilvern)
 for size in 16 24 32 48 64 128 256; do
   expected+=("$icons/${size}x$size/apps/$id.png")
 done
@@ -32,6 +35,17 @@ installed=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 [[ $installed == "$(printf '%s\n' "${expected[@]}" | sort)" ]] ||
   fail "$(printf 'cmake --install installed\n%s\nwhere these were due\n' "$installed")$(printf '\n%s' "${expected[@]}")"
 [[ -x $prefix/bin/tilvern ]] || fail "bin/tilvern may not be run"
+
+# The manual page as man shows it, found by its section under the prefix.
+page=$(MANWIDTH=80 MANPATH="$prefix/share/man" man --warnings 1 tilvern 2>"$work/man.err") ||
+  fail "man cannot show tilvern(1): $(cat "$work/man.err")"
+[[ ! -s $work/man.err ]] || fail "man warns of tilvern(1): $(cat "$work/man.err")"
+# The page names the user's folder by its tilde, as a user types it.
+# shellcheck disable=SC2088
+for told in "tilvern - editor for the text-mode ending screens" "takes no command line" \
+  Ctrl+Z Ctrl+Y Ctrl+Shift+Z Escape tilvstup.txt "~/.config/$id/tilvstup.txt" XDG_CONFIG_HOME; do
+  [[ $page == *"$told"* ]] || fail "tilvern(1) does not tell '$told': $page"
+done
 
 # The menu entry's keys, one "key=value" a line, as the menu reads them.
 entry=$(sed -n '/^\[Desktop Entry\]$/,/^\[/{/^[A-Za-z0-9-]*=/p}' "$prefix/share/applications/$id.desktop")

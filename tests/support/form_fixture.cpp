@@ -12,7 +12,7 @@
 namespace tilvern {
 
 FormFixture::FormFixture(std::optional<QByteArray> setup_bytes, const QByteArray& folder_name)
-    : program_folder_bytes(QFile::encodeName(temporary_folder.path())) {
+    : program_folder_bytes(temporary_folder.path()) {
     install_accessibility();
     if (!folder_name.isEmpty()) {
         program_folder_bytes += '/' + folder_name;
@@ -23,10 +23,7 @@ FormFixture::FormFixture(std::optional<QByteArray> setup_bytes, const QByteArray
     }
 }
 
-FormFixture::~FormFixture() {
-    form.reset();
-    ::chmod(program_folder_bytes.constData(), 0700);
-}
+FormFixture::~FormFixture() { form.reset(); }
 
 MainForm& FormFixture::start() {
     form = std::make_unique<MainForm>(session, messages, setup_file_place());
@@ -39,7 +36,7 @@ SetupFilePlace FormFixture::setup_file_place() const {
 
 void FormFixture::open_program_folder(bool writable) {
     ::chmod(program_folder_bytes.constData(), writable ? 0777 : 0555);
-    ::chmod(QFile::encodeName(config_home.path()).constData(), 0777);
+    ::chmod(config_home.path().constData(), 0777);
 }
 
 QByteArray FormFixture::setup_path() const { return setup_file_path(program_folder_bytes); }
@@ -47,7 +44,7 @@ QByteArray FormFixture::setup_path() const { return setup_file_path(program_fold
 QByteArray FormFixture::setup_bytes() const { return file_bytes(setup_path()); }
 
 QByteArray FormFixture::config_folder() const {
-    return QFile::encodeName(config_home.path()) + "/org.tilvern.Tilvern";
+    return config_home.path() + "/org.tilvern.Tilvern";
 }
 
 QByteArray FormFixture::config_setup_path() const { return setup_file_path(config_folder()); }

@@ -7,6 +7,7 @@
 #include "document/screen_snapshot.h"
 #include "session/screen_session.h"
 #include "support/recording_messages.h"
+#include "support/temporary_folder.h"
 #include "window/widgets/main_form.h"
 
 #include <memory>
@@ -14,7 +15,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace tilvern {
 
@@ -51,8 +51,8 @@ class FormFixture {
     QByteArray config_folder() const;
     QByteArray config_setup_path() const;
 
-    QTemporaryDir temporary_folder;
-    QTemporaryDir config_home;
+    TemporaryFolder temporary_folder;
+    TemporaryFolder config_home;
     QByteArray program_folder_bytes;
     // The state the window shows, as its session holds it.
     const EditorState& state() const { return session.state(); }

@@ -1,6 +1,7 @@
 // The setup file on disk: its first line, what counts as no setup file, and
 // the bytes a write leaves.
 
+#include "support/temporary_folder.h"
 #include "window/widgets/setup_file.h"
 
 #include <optional>
@@ -100,8 +101,8 @@ class SetupFileTest : public QObject {
     }
 
     void a_folder_whose_name_is_not_utf8_holds_its_setup_file() {
-        QTemporaryDir temporary;
-        const QByteArray folder = QFile::encodeName(temporary.path()) + "/caf\xe9";
+        const TemporaryFolder temporary;
+        const QByteArray folder = temporary.path() + "/caf\xe9";
         QCOMPARE(::mkdir(folder.constData(), 0700), 0);
         QVERIFY(write_setup_file(setup_file_path(folder), "screen.bin"));
         QCOMPARE(read_setup_file(setup_file_path(folder)), std::optional<QByteArray>("screen.bin"));
