@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -31,7 +32,8 @@ std::map<char32_t, std::string> narrow_glyphs(std::istream& hex_file,
         if (colon == std::string::npos) {
             continue;
         }
-        const auto character = static_cast<char32_t>(std::stoul(line.substr(0, colon), nullptr, 16));
+        const auto character =
+            static_cast<char32_t>(std::stoul(line.substr(0, colon), nullptr, 16));
         std::string rows = line.substr(colon + 1);
         if (!rows.empty() && rows.back() == '\r') {
             rows.pop_back();
@@ -51,7 +53,8 @@ std::string table_source(const std::map<char32_t, std::string>& glyphs) {
               "namespace {\n\n"
               "constexpr std::array<GlyphRows, 256> glyphs = {{\n";
     for (int code = 0; code < 256; ++code) {
-        const char32_t character = tilvern::code_page_437_character(static_cast<std::uint8_t>(code));
+        const char32_t character =
+            tilvern::code_page_437_character(static_cast<std::uint8_t>(code));
         const std::string& rows = glyphs.at(character);
         char name[16];
         std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(character));
@@ -84,13 +87,19 @@ int main(int argc, char* argv[]) {
     for (int code = 255; code >= 0; --code) {
         wanted[tilvern::code_page_437_character(static_cast<std::uint8_t>(code))] = code;
     }
-    const std::map<char32_t, std::string> glyphs = narrow_glyphs(hex_file, wanted);
+    std::map<char32_t, std::string> glyphs;
+    try {
+        glyphs = narrow_glyphs(hex_file, wanted);
+    } catch (const std::logic_error&) { // a code point that is no hex number
+        std::cerr << "make_glyph_table: " << argv[1] << " is no hex font\n";
+        return 1;
+    }
     bool complete = true;
     for (const auto& [character, code] : wanted) {
         if (!glyphs.contains(character)) {
-            std::cerr << "make_glyph_table: " << argv[1] << " has no 8 x 16 glyph for code "
-                      << code << " (U+" << std::hex << static_cast<unsigned>(character)
-                      << std::dec << ")\n";
+            std::cerr << "make_glyph_table: " << argv[1] << " has no 8 x 16 glyph for code " << code
+                      << " (U+" << std::hex << static_cast<unsigned>(character) << std::dec
+                      << ")\n";
             complete = false;
         }
     }

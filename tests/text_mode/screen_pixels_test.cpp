@@ -32,10 +32,10 @@ Screen every_code_and_attribute() {
 Rgb vga(int colour_number) { return vga_palette[static_cast<std::size_t>(colour_number)]; }
 
 TEST(VgaPalette, HoldsTheSixteenTextModeColours) {
-    const Rgb expected[16] = {{0, 0, 0},      {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
-                              {170, 0, 0},    {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
-                              {85, 85, 85},   {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
-                              {255, 85, 85},  {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
+    const Rgb expected[16] = {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
+                              {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
+                              {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+                              {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
     for (int number = 0; number < 16; ++number) {
         EXPECT_EQ(vga(number), expected[number]) << "colour " << number;
     }
