@@ -2,7 +2,6 @@
 
 #include "document/code_page.h"
 #include "document/code_page_437.h"
-#include "window/fonts.h"
 #include "window/palette.h"
 #include "window/vga_palette.h"
 
@@ -14,10 +13,6 @@ char32_t look_character(ScreenLook look, std::uint8_t code) {
 
 QRgb look_rgb(ScreenLook look, int colour_number) {
     return look == ScreenLook::pc_text ? vga_rgb(colour_number) : palette_rgb(colour_number);
-}
-
-QFont look_font(ScreenLook look) {
-    return look == ScreenLook::pc_text ? pc_text_font() : whole_screen_tiles_font();
 }
 
 } // namespace tilvern
