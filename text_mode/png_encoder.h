@@ -1,6 +1,8 @@
 #pragma once
-// RGB pixels as the bytes of a PNG file, made in memory for the caller to
-// write where it will.
+// A picture of colour numbers as the bytes of a PNG file, made in memory for
+// the caller to write where it will. The file has 4 bits a pixel and the 16
+// VGA colours as its palette: a sixth of the bytes of RGB for zlib to
+// compress, which makes it the fastest to write by far.
 
 #include "text_mode/screen_pixels.h"
 
@@ -12,8 +14,8 @@ namespace tilvern {
 
 using PngBytes = std::vector<std::uint8_t>;
 
-// The picture as an 8-bit RGB PNG, or nothing when libpng fails (it runs
-// out of memory) or the picture is empty.
-std::optional<PngBytes> encode_png(const RgbPicture& picture);
+// The picture as a PNG, or nothing when it has no pixels, a colour number
+// is past 15, or libpng fails (it runs out of memory).
+std::optional<PngBytes> encode_png(const ColourPicture& picture);
 
 } // namespace tilvern

@@ -1,7 +1,9 @@
 #pragma once
-// The screen as PC text mode shows it, as RGB pixels: each cell its code's
-// glyph in its foreground (attribute mod 16) on its background (attribute
-// div 16), in the VGA colours, cell (x, y) at (8x, 16y), 640 x 368 in all.
+// The screen as PC text mode shows it: each cell its code's glyph in its
+// foreground (attribute mod 16) on its background (attribute div 16), cell
+// (x, y) at (8x, 16y), 640 x 368 in all at scale 1. Drawn as VGA colour
+// numbers, one a pixel, from which the RGB pixels and the PNG file's
+// palette entries both come.
 
 #include "document/plane.h"
 #include "text_mode/glyph_table.h"
@@ -32,6 +34,15 @@ struct PictureShape {
     int height() const { return screen_height * cell_height(); }
 };
 
+// One colour number 0..15 a pixel, row after row from the top.
+struct ColourPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> colours;
+
+    friend bool operator==(const ColourPicture&, const ColourPicture&) = default;
+};
+
 // Three bytes a pixel, red, green and blue, row after row from the top.
 struct RgbPicture {
     int width = 0;
@@ -46,6 +57,12 @@ constexpr bool extends_into_ninth_column(std::uint8_t code) { return code >= 192
 
 // The screen's characters and attributes drawn in the shape, whose scale
 // must be a picture scale.
+ColourPicture draw_screen_colours(const Plane& chr, const Plane& clr, PictureShape shape = {});
+
+// Each colour number as its VGA colour.
+RgbPicture rgb_picture(const ColourPicture& picture);
+
+// The screen drawn in the shape as RGB pixels.
 RgbPicture draw_screen_pixels(const Plane& chr, const Plane& clr, PictureShape shape = {});
 
 } // namespace tilvern

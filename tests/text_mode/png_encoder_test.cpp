@@ -16,29 +16,45 @@ namespace {
 
 using picture_reading::decoded_png;
 
-// A screen of every code in every attribute somewhere.
-RgbPicture busy_screen(PictureShape shape) {
+struct Screen {
     Plane chr;
     Plane clr;
+};
+
+// A screen of every code in every attribute somewhere.
+Screen busy_screen() {
+    Screen screen;
     for (int offset = 0; offset < cell_count; ++offset) {
-        chr.bytes()[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(offset);
-        clr.bytes()[static_cast<std::size_t>(offset)] =
+        screen.chr.bytes()[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(offset);
+        screen.clr.bytes()[static_cast<std::size_t>(offset)] =
             static_cast<std::uint8_t>(offset * 7 + offset / 256);
     }
-    return draw_screen_pixels(chr, clr, shape);
+    return screen;
 }
 
 class PngEncoder : public testing::TestWithParam<PictureShape> {};
 
 TEST_P(PngEncoder, GivesBackEveryPixelWhenDecoded) {
-    const RgbPicture picture = busy_screen(GetParam());
+    const Screen screen = busy_screen();
+    const std::optional<PngBytes> png =
+        encode_png(draw_screen_colours(screen.chr, screen.clr, GetParam()));
+    ASSERT_TRUE(png.has_value());
+    const std::optional<RgbPicture> decoded = decoded_png(*png);
+    ASSERT_TRUE(decoded.has_value());
+    const RgbPicture pixels = draw_screen_pixels(screen.chr, screen.clr, GetParam());
+    EXPECT_EQ(decoded->width, pixels.width);
+    EXPECT_EQ(decoded->height, pixels.height);
+    EXPECT_TRUE(decoded->bytes == pixels.bytes);
+}
+
+// A row of an odd number of pixels ends in half a byte.
+TEST(PngEncoderPicture, OfAnOddWidthGivesBackEveryPixel) {
+    const ColourPicture picture{3, 2, {0, 15, 6, 9, 1, 14}};
     const std::optional<PngBytes> png = encode_png(picture);
     ASSERT_TRUE(png.has_value());
     const std::optional<RgbPicture> decoded = decoded_png(*png);
     ASSERT_TRUE(decoded.has_value());
-    EXPECT_EQ(decoded->width, picture.width);
-    EXPECT_EQ(decoded->height, picture.height);
-    EXPECT_TRUE(decoded->bytes == picture.bytes);
+    EXPECT_EQ(*decoded, rgb_picture(picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PngEncoder,
@@ -50,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PngEncoder,
                          });
 
 TEST(PngEncoderBytes, StartWithThePngSignatureAndEndWithTheEndChunk) {
-    const std::optional<PngBytes> png = encode_png(busy_screen({}));
+    const Screen screen = busy_screen();
+    const std::optional<PngBytes> png = encode_png(draw_screen_colours(screen.chr, screen.clr));
     ASSERT_TRUE(png.has_value());
     const PngBytes signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     ASSERT_GT(png->size(), 20u);
@@ -60,10 +77,16 @@ TEST(PngEncoderBytes, StartWithThePngSignatureAndEndWithTheEndChunk) {
 }
 
 TEST(PngEncoderBytes, AreNothingForAPictureWithoutPixels) {
-    EXPECT_FALSE(encode_png(RgbPicture{}).has_value());
-    EXPECT_FALSE(encode_png(RgbPicture{0, 368, {}}).has_value());
-    // Bytes that do not fill the picture's size are no picture either.
-    EXPECT_FALSE(encode_png(RgbPicture{2, 2, std::vector<std::uint8_t>(11)}).has_value());
+    EXPECT_FALSE(encode_png(ColourPicture{}).has_value());
+    EXPECT_FALSE(encode_png(ColourPicture{0, 368, {}}).has_value());
+    // Colours that do not fill the picture's size are no picture either.
+    EXPECT_FALSE(encode_png(ColourPicture{2, 2, {1, 2, 3}}).has_value());
+}
+
+TEST(PngEncoderBytes, AreNothingForAColourPastTheSixteen) {
+    EXPECT_FALSE(encode_png(ColourPicture{2, 2, {1, 2, 16, 3}}).has_value());
+    EXPECT_FALSE(encode_png(ColourPicture{3, 1, {1, 2, 255}}).has_value());
+    EXPECT_TRUE(encode_png(ColourPicture{2, 2, {1, 2, 15, 3}}).has_value());
 }
 
 } // namespace
