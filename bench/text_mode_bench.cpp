@@ -1,8 +1,7 @@
 // PC text mode without the toolkit: the screen's planes to the bytes of a
 // PNG file at scale 1, and each of its two steps (the colour numbers, their
-// encoding), on a screen of every code
-// in every colour pair and on an ending screen as the game's look: a framed
-// text on one background.
+// encoding), on a screen of every code and every colour pair and on an
+// ending screen as the game's look: a framed text on one background.
 
 #include "document/plane.h"
 #include "text_mode/png_encoder.h"
@@ -20,6 +19,7 @@ struct Screen {
     Plane clr;
 };
 
+// Each code and each attribute in many pairs, at different strides.
 Screen every_code_and_colour_pair() {
     Screen screen;
     for (int offset = 0; offset < cell_count; ++offset) {

@@ -58,7 +58,7 @@ bool pack_row(const std::uint8_t* colours, int width, std::uint8_t* packed) {
 png_color png_colour(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
 
 // Chosen by measurement (zlib levels 1 to 6, no filter, Sub and Up, the
-// default and the run-length strategies) on a screen of every code in
+// default and the run-length strategies) on a screen of every code and
 // every colour pair and on a framed text on one background, at scales 1
 // and 3: each row filtered against the one above and compressed as runs was
 // the fastest on the first and within 15 % of the fastest on the second,

@@ -21,7 +21,7 @@ struct Screen {
     Plane clr;
 };
 
-// A screen of every code in every attribute somewhere.
+// A screen of every code and every attribute, in many pairs.
 Screen busy_screen() {
     Screen screen;
     for (int offset = 0; offset < cell_count; ++offset) {

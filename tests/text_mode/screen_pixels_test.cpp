@@ -17,8 +17,8 @@ struct Screen {
     Plane clr;
 };
 
-// Every code in every attribute somewhere: code and attribute step through
-// their values at different strides.
+// Every code and every attribute somewhere, in many pairs: code and
+// attribute step through their values at different strides.
 Screen every_code_and_attribute() {
     Screen screen;
     for (int offset = 0; offset < cell_count; ++offset) {

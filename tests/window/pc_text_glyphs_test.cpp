@@ -79,7 +79,7 @@ class PcTextGlyphsTest : public QObject {
         QCOMPARE(drawn(code_page_437_glyph(byte)), drawn(drawn_by_the_font_system(font, byte)));
     }
 
-    // Every code in every attribute somewhere, in both pictures.
+    // Every code and every attribute, in many pairs, in both pictures.
     void the_window_draws_the_toolkit_free_picture() {
         Plane chr;
         Plane clr;
