@@ -139,16 +139,19 @@ QRect ScreenPicture::show(const Plane& chr, const Plane& clr) {
 const ScreenPicture::Mask& ScreenPicture::mask(std::uint8_t code) {
     Mask& mask = masks_[code];
     if (mask.empty()) {
-        // PC text mode's bitmap font has its pixels enlarged, so that its
-        // strokes stay even at any density.
-        if (look_ == ScreenLook::pc_text) {
-            mask = enlarged(glyph_table_mask(code), logical_cell_size.toSize(), device_cell_size_);
-        } else {
-            const char32_t character = look_character(look_, code);
-            mask = render_mask(QString::fromUcs4(&character, 1), device_cell_size_, ratio_);
-        }
+        mask = made_mask(code);
     }
     return mask;
+}
+
+// PC text mode's bitmap font has its pixels enlarged, so that its strokes
+// stay even at any density.
+ScreenPicture::Mask ScreenPicture::made_mask(std::uint8_t code) const {
+    if (look_ == ScreenLook::pc_text) {
+        return enlarged(glyph_table_mask(code), logical_cell_size.toSize(), device_cell_size_);
+    }
+    const char32_t character = look_character(look_, code);
+    return render_mask(QString::fromUcs4(&character, 1), device_cell_size_, ratio_);
 }
 
 const ScreenPicture::Ramp& ScreenPicture::ramp(std::uint8_t attribute) {
