@@ -41,6 +41,10 @@ std::uint8_t* put_cell_row(std::uint8_t* pixel, std::uint8_t code, std::uint8_t 
     const EightPixels ink = ink_masks[bits];
     const EightPixels row =
         (ink & eight_of(foreground_of(attribute))) | (~ink & eight_of(background_of(attribute)));
+    if (shape.scale == 1 && !shape.nine_dot) {
+        std::memcpy(pixel, &row, sizeof row);
+        return pixel + glyph_width;
+    }
     std::array<std::uint8_t, glyph_width + 1> unscaled{};
     std::memcpy(unscaled.data(), &row, sizeof row);
     int width = glyph_width;
