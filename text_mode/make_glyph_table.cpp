@@ -22,7 +22,8 @@ namespace {
 using tilvern::glyph_height;
 
 // The 8 x 16 glyph of each character the code page needs, as its 32 hex
-// digits; a character whose glyph is 16 pixels wide is left out.
+// digits; a character whose glyph is 16 pixels wide (or not hex) is left
+// out.
 std::map<char32_t, std::string> narrow_glyphs(std::istream& hex_file,
                                               const std::map<char32_t, int>& wanted) {
     std::map<char32_t, std::string> glyphs;
@@ -38,7 +39,9 @@ std::map<char32_t, std::string> narrow_glyphs(std::istream& hex_file,
         if (!rows.empty() && rows.back() == '\r') {
             rows.pop_back();
         }
-        if (wanted.contains(character) && rows.size() == 2 * glyph_height) {
+        const bool narrow = rows.size() == 2 * glyph_height &&
+                            rows.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
+        if (wanted.contains(character) && narrow) {
             glyphs.emplace(character, rows);
         }
     }
