@@ -1,10 +1,11 @@
 // Run under callgrind with instrumentation off at start (bench/startup does
-// this): counts only the redraws, not the start-up before them. Each of the
-// two kinds of redraw is run `rounds` times between a zero and a dump of the
+// this): counts only the redraws, not the start-up before them. Each kind
+// of redraw is run `rounds` times between a zero and a dump of the
 // counters, so each dump holds `rounds` redraws; outside valgrind the macros
 // do nothing and the program only checks that the redraws paint.
 
 #include "bench/redraw_driver.h"
+#include "window/widgets/whole_screen_form.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -21,6 +22,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QCheckBox>
 
 namespace {
 
@@ -64,16 +66,26 @@ int main(int argc, char* argv[]) {
                        [&beside] { beside.redraw_nothing_changed(); });
     const long grid_paints_after = beside.whole_screen_paints();
 
+    // And in PC text mode, once both patterns' glyphs are made.
+    beside.form().whole_screen()->pc_text_check->setChecked(true);
+    beside.redraw_every_tile_changed();
+    beside.redraw_every_tile_changed();
+    const long pc_text_paints_before = beside.whole_screen_paints();
+    count_instructions("whole screen in PC text mode, every cell changed",
+                       [&beside] { beside.redraw_every_tile_changed(); });
+    const long pc_text_paints = beside.whole_screen_paints() - pc_text_paints_before;
+
     std::printf("rounds %d\npaints every tile changed %ld\npaints nothing changed %ld\n"
                 "whole-screen paints every cell changed %ld\n"
                 "whole-screen paints nothing changed %ld\n"
+                "whole-screen paints in PC text mode %ld\n"
                 "window as a full paint shows it %s\n",
                 rounds, paints_between - paints_before, paints_after - paints_between,
                 grid_paints_between - grid_paints_before, grid_paints_after - grid_paints_between,
-                painted_right ? (*painted_right ? "yes" : "no") : "cannot tell");
-    const bool painted_as_asked = paints_between - paints_before == rounds &&
-                                  paints_after == paints_between &&
-                                  grid_paints_between - grid_paints_before == rounds &&
-                                  grid_paints_after == grid_paints_between;
+                pc_text_paints, painted_right ? (*painted_right ? "yes" : "no") : "cannot tell");
+    const bool painted_as_asked =
+        paints_between - paints_before == rounds && paints_after == paints_between &&
+        grid_paints_between - grid_paints_before == rounds &&
+        grid_paints_after == grid_paints_between && pc_text_paints == rounds;
     return painted_as_asked && painted_right.value_or(true) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -2,7 +2,6 @@
 // until both windows' paints are done, and the PNG export.
 
 #include "bench/redraw_driver.h"
-#include "window/pictures/picture_file.h"
 #include "window/widgets/whole_screen_form.h"
 #include "window/widgets/whole_screen_grid.h"
 
@@ -61,7 +60,7 @@ void BM_export_png(benchmark::State& state) {
     const QString path = folder.filePath(QStringLiteral("screen.png"));
     const WholeScreenGrid& grid = *driver.form().whole_screen()->grid;
     for (auto _ : state) {
-        if (!save_png(grid.picture_at_96_dpi(), path)) {
+        if (!grid.export_png(path)) {
             throw std::runtime_error("the picture was not saved");
         }
     }

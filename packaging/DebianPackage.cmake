@@ -42,8 +42,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # The libraries' packages come from the program itself (dpkg-shlibdeps); the
 # rest it loads by name at run time: Qt's platform plugins, which libqt6gui6
 # only recommends, and the fonts it draws with (DejaVu Sans for the message
-# boxes, which the toolkit writes in the desktop's sans-serif font).
+# boxes, which the toolkit writes in the desktop's sans-serif font). The PC
+# text look's glyphs are built into the program.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core, fonts-unifont")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")
 
 include(CPack)

@@ -19,7 +19,7 @@ id=org.tilvern.Tilvern
 # The libraries the program links to, found by dpkg-shlibdeps, and what it
 # loads only at run time: Qt's platform plugins and its fonts.
 depends=$(dpkg-deb --field "$package" Depends)
-for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core fonts-unifont; do
+for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core libpng16-16; do
   grep -Eq "(^|, )$needed( \(|,|$)" <<<"$depends" ||
     fail "the package does not depend on $needed: $depends"
 done

@@ -5,6 +5,8 @@
 #include "support/answering_file_dialogs.h"
 #include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
+#include "text_mode/png_encoder.h"
+#include "text_mode/screen_pixels.h"
 #include "window/pictures/picture_file.h"
 #include "window/pictures/screen_picture.h"
 #include "window/pictures/vga_palette.h"
@@ -475,6 +477,35 @@ class WholeScreenTest : public QObject {
         }
         QCOMPARE(QDir(fixture.folder()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("end.png"), QStringLiteral("tilvstup.txt")}));
+    }
+
+    // The converter's file and the editor's are one and the same.
+    void pc_text_export_writes_the_toolkit_free_file() {
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        fixture.change_screen([](ScreenSnapshot& screen) {
+            for (int offset = 0; offset < 80 * 23; ++offset) {
+                screen.screen_chr.bytes()[static_cast<std::size_t>(offset)] =
+                    static_cast<std::uint8_t>(offset);
+                screen.screen_clr.bytes()[static_cast<std::size_t>(offset)] =
+                    static_cast<std::uint8_t>(offset / 7);
+            }
+        });
+        WholeScreenForm& view = fixture.open();
+        view.pc_text_check->setChecked(true);
+        const QString path = fixture.folder() + QStringLiteral("/end.png");
+        fixture.dialogs.answer = path;
+        QTest::mouseClick(view.export_button, Qt::LeftButton);
+        QCOMPARE(fixture.messages.texts(), QStringList{saved_text});
+
+        const std::optional<PngBytes> png =
+            encode_png(draw_screen_colours(fixture.state().screen_chr, fixture.state().screen_clr));
+        QVERIFY(png.has_value());
+        QCOMPARE(file_bytes(QFile::encodeName(path)),
+                 QByteArray(reinterpret_cast<const char*>(png->data()),
+                            static_cast<qsizetype>(png->size())));
+        QCOMPARE(QImage(path, "PNG").convertToFormat(QImage::Format_RGB32),
+                 view.grid->picture_at_96_dpi().convertToFormat(QImage::Format_RGB32));
     }
 
     void export_replaces_an_older_picture() {

@@ -34,17 +34,6 @@ QFont dialog_font() { return sans_serif(8); }
 QFont tile_font() { return sans_serif(18); }
 QFont preview_font() { return sans_serif(24); }
 
-// GNU Unifont is drawn on the 8 x 16 grid of a text-mode font and has every
-// glyph of code page 437; at 16 pixels each of its pixels is a screen pixel.
-QFont pc_text_font() {
-    static const QString family = first_installed({"Unifont"}, fixed_font_family());
-    QFont font(family);
-    font.setPixelSize(16);
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 // At 13 pixels a Liberation Mono letter is 7.8 pixels wide and its line
 // 14.7 high: the largest size whose every letter fits the cell.
 QFont whole_screen_tiles_font() {

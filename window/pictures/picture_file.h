@@ -3,6 +3,8 @@
 // beside its final name and renamed over it only once every byte is down,
 // so a failure leaves whatever was there before.
 
+#include "text_mode/png_encoder.h"
+
 #include <QImage>
 #include <QString>
 
@@ -10,6 +12,8 @@ namespace tilvern {
 
 // Whether the picture was written to path as a PNG.
 bool save_png(const QImage& picture, const QString& path);
+// Whether a PNG file's bytes were written to path.
+bool save_png(const PngBytes& png, const QString& path);
 
 // The name suggested for the picture of a screen file: the same path with
 // ".png" in place of its extension ("screen.png" when there is none).

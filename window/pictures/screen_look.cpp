@@ -2,7 +2,6 @@
 
 #include "document/code_page_437.h"
 #include "document/windows_1252.h"
-#include "window/pictures/fonts.h"
 #include "window/pictures/palette.h"
 #include "window/pictures/vga_palette.h"
 
@@ -15,10 +14,6 @@ char32_t look_character(ScreenLook look, std::uint8_t code) {
 
 QRgb look_rgb(ScreenLook look, int colour_number) {
     return look == ScreenLook::pc_text ? vga_rgb(colour_number) : palette_rgb(colour_number);
-}
-
-QFont look_font(ScreenLook look) {
-    return look == ScreenLook::pc_text ? pc_text_font() : whole_screen_tiles_font();
 }
 
 } // namespace tilvern

@@ -1,5 +1,8 @@
 #include "window/pictures/screen_picture.h"
 
+#include "text_mode/glyph_table.h"
+#include "window/pictures/fonts.h"
+
 #include <algorithm>
 
 #include <QFontMetricsF>
@@ -10,16 +13,11 @@ namespace {
 
 constexpr QSizeF logical_cell_size(screen_cell_width, screen_cell_height);
 
-// A text-mode font fills its cell from the top, baseline and all. A smooth
-// font is centred in it, and a glyph wider than the cell (a fallback font's
-// picture of a control code) is shrunk to fit, as the tiles shrink theirs.
-void draw_glyph(QPainter& painter, ScreenLook look, const QString& text) {
-    QFont font = look_font(look);
-    if (is_pixel_sharp(look)) {
-        painter.setFont(font);
-        painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), text);
-        return;
-    }
+// A smooth font is centred in the cell, and a glyph wider than the cell (a
+// fallback font's picture of a control code) is shrunk to fit, as the tiles
+// shrink theirs.
+void draw_glyph(QPainter& painter, const QString& text) {
+    QFont font = whole_screen_tiles_font();
     const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
     if (advance > logical_cell_size.width()) {
         font.setPixelSize(
@@ -35,7 +33,7 @@ void draw_glyph(QPainter& painter, ScreenLook look, const QString& text) {
 }
 
 // The glyph's coverage, one byte per device pixel of the cell.
-std::vector<std::uint8_t> render_mask(ScreenLook look, const QString& text, QSize device_size,
+std::vector<std::uint8_t> render_mask(const QString& text, QSize device_size,
                                       qreal device_pixel_ratio) {
     QImage glyph(device_size, QImage::Format_ARGB32_Premultiplied);
     glyph.setDevicePixelRatio(device_pixel_ratio);
@@ -43,7 +41,7 @@ std::vector<std::uint8_t> render_mask(ScreenLook look, const QString& text, QSiz
     {
         QPainter painter(&glyph);
         painter.setPen(Qt::white);
-        draw_glyph(painter, look, text);
+        draw_glyph(painter, text);
     }
     std::vector<std::uint8_t> mask;
     mask.reserve(static_cast<std::size_t>(device_size.width() * device_size.height()));
@@ -51,6 +49,19 @@ std::vector<std::uint8_t> render_mask(ScreenLook look, const QString& text, QSiz
         const auto* line = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
         for (int x = 0; x < device_size.width(); ++x) {
             mask.push_back(static_cast<std::uint8_t>(qAlpha(line[x])));
+        }
+    }
+    return mask;
+}
+
+// A glyph of the text-mode font, each pixel ink (255) or paper (0).
+std::vector<std::uint8_t> glyph_table_mask(std::uint8_t code) {
+    const GlyphRows& glyph = code_page_437_glyph(code);
+    std::vector<std::uint8_t> mask;
+    mask.reserve(std::size_t{glyph_width * glyph_height});
+    for (int y = 0; y < glyph_height; ++y) {
+        for (int x = 0; x < glyph_width; ++x) {
+            mask.push_back(is_ink(glyph, x, y) ? 255 : 0);
         }
     }
     return mask;
@@ -128,17 +139,19 @@ QRect ScreenPicture::show(const Plane& chr, const Plane& clr) {
 const ScreenPicture::Mask& ScreenPicture::mask(std::uint8_t code) {
     Mask& mask = masks_[code];
     if (mask.empty()) {
-        const char32_t character = look_character(look_, code);
-        const QString text = QString::fromUcs4(&character, 1);
-        // A bitmap font drawn at a larger size is rasterised afresh, not
-        // enlarged, and its strokes come out uneven: it is drawn at its own
-        // size and each of its pixels enlarged instead.
-        mask = is_pixel_sharp(look_)
-                   ? enlarged(render_mask(look_, text, logical_cell_size.toSize(), 1),
-                              logical_cell_size.toSize(), device_cell_size_)
-                   : render_mask(look_, text, device_cell_size_, ratio_);
+        mask = made_mask(code);
     }
     return mask;
+}
+
+// PC text mode's bitmap font has its pixels enlarged, so that its strokes
+// stay even at any density.
+ScreenPicture::Mask ScreenPicture::made_mask(std::uint8_t code) const {
+    if (look_ == ScreenLook::pc_text) {
+        return enlarged(glyph_table_mask(code), logical_cell_size.toSize(), device_cell_size_);
+    }
+    const char32_t character = look_character(look_, code);
+    return render_mask(QString::fromUcs4(&character, 1), device_cell_size_, ratio_);
 }
 
 const ScreenPicture::Ramp& ScreenPicture::ramp(std::uint8_t attribute) {

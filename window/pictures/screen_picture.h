@@ -47,6 +47,7 @@ class ScreenPicture {
     using Ramp = std::array<QRgb, 256>;
 
     const Mask& mask(std::uint8_t code);
+    Mask made_mask(std::uint8_t code) const;
     const Ramp& ramp(std::uint8_t attribute);
     void draw_cell(std::uint8_t* bits, int x, int y);
 

@@ -1,6 +1,5 @@
 #pragma once
-// The 16 colours of VGA text mode, as the game's screen shows an attribute's
-// two halves: levels 0, 85, 170 and 255, colour 6 brown (170, 85, 0).
+// The VGA text-mode colours (text_mode/vga_palette.h) as the toolkit's.
 
 #include <QColor>
 

@@ -109,7 +109,7 @@ void WholeScreenForm::export_picture() {
     if (!path) {
         return;
     }
-    if (save_png(grid->picture_at_96_dpi(), *path)) {
+    if (grid->export_png(*path)) {
         messages_.inform(picture_saved);
     } else {
         messages_.report_error(picture_not_saved);

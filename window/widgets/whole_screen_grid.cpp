@@ -1,5 +1,8 @@
 #include "window/widgets/whole_screen_grid.h"
 
+#include "text_mode/png_encoder.h"
+#include "text_mode/screen_pixels.h"
+#include "window/pictures/picture_file.h"
 #include "window/widgets/spoken_text.h"
 
 #include <QMouseEvent>
@@ -61,6 +64,15 @@ QImage WholeScreenGrid::picture_at_96_dpi() const {
     ScreenPicture picture(picture_->look(), 1);
     picture.show(picture_->chr(), picture_->clr());
     return picture.image();
+}
+
+bool WholeScreenGrid::export_png(const QString& path) const {
+    if (look() != ScreenLook::pc_text) {
+        return save_png(picture_at_96_dpi(), path);
+    }
+    const std::optional<PngBytes> png =
+        encode_png(draw_screen_colours(picture_->chr(), picture_->clr()));
+    return png && save_png(*png, path);
 }
 
 QString WholeScreenGrid::row_text(int y) const {

@@ -32,6 +32,9 @@ class WholeScreenGrid : public QWidget {
 
     // The screen as shown, without the outline, at 96 dpi (640 x 368).
     QImage picture_at_96_dpi() const;
+    // Whether that picture was written to path as a PNG; in PC text mode the
+    // very file text_mode/ writes.
+    bool export_png(const QString& path) const;
     // Row y's characters in the look shown, controls as blanks.
     QString row_text(int y) const;
 

@@ -1,0 +1,194 @@
+// The screen drawn as RGB pixels: where each cell lies, its colours, the
+// scale and the nine-dot cells of VGA text mode.
+
+#include "picture_reading.h"
+#include "text_mode/screen_pixels.h"
+#include "text_mode/vga_palette.h"
+
+#include <gtest/gtest.h>
+
+namespace tilvern {
+namespace {
+
+using picture_reading::pixel_at;
+
+struct Screen {
+    Plane chr;
+    Plane clr;
+};
+
+// Every code and every attribute somewhere, in many pairs: code and
+// attribute step through their values at different strides.
+Screen every_code_and_attribute() {
+    Screen screen;
+    for (int offset = 0; offset < cell_count; ++offset) {
+        screen.chr.bytes()[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(offset);
+        screen.clr.bytes()[static_cast<std::size_t>(offset)] =
+            static_cast<std::uint8_t>(offset * 7 + offset / 256);
+    }
+    return screen;
+}
+
+Rgb vga(int colour_number) { return vga_palette[static_cast<std::size_t>(colour_number)]; }
+
+TEST(VgaPalette, HoldsTheSixteenTextModeColours) {
+    const Rgb expected[16] = {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
+                              {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
+                              {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+                              {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
+    for (int number = 0; number < 16; ++number) {
+        EXPECT_EQ(vga(number), expected[number]) << "colour " << number;
+    }
+}
+
+TEST(ScreenPixels, AreEightBySixteenACellAtScaleOne) {
+    const Screen screen;
+    const RgbPicture picture = draw_screen_pixels(screen.chr, screen.clr);
+    EXPECT_EQ(picture.width, 640);
+    EXPECT_EQ(picture.height, 368);
+    EXPECT_EQ(picture.bytes.size(), std::size_t{640 * 368 * 3});
+}
+
+// A letter's cell holds its glyph in the foreground on the background, and
+// nothing of it reaches the cells around it.
+TEST(ScreenPixels, DrawACellsGlyphInItsForegroundOnItsBackground) {
+    Screen screen;
+    screen.chr(10, 5) = 'A';
+    screen.clr(10, 5) = 0x6E; // light yellow on brown
+    const RgbPicture picture = draw_screen_pixels(screen.chr, screen.clr);
+    const GlyphRows& glyph = code_page_437_glyph('A');
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            EXPECT_EQ(pixel_at(picture, 80 + x, 80 + y), is_ink(glyph, x, y) ? vga(14) : vga(6))
+                << x << ", " << y;
+        }
+    }
+    for (int y = 78; y < 98; ++y) {
+        EXPECT_EQ(pixel_at(picture, 79, y), vga(0));
+        EXPECT_EQ(pixel_at(picture, 88, y), vga(0));
+    }
+    for (int x = 78; x < 90; ++x) {
+        EXPECT_EQ(pixel_at(picture, x, 79), vga(0));
+        EXPECT_EQ(pixel_at(picture, x, 96), vga(0));
+    }
+}
+
+// Bit 7 of the attribute is a background colour, not blinking.
+TEST(ScreenPixels, GiveEachHalfOfTheAttributeItsColour) {
+    Screen screen;
+    for (int attribute = 0; attribute < 256; ++attribute) {
+        screen.chr.bytes()[static_cast<std::size_t>(2 * attribute)] = 219; // full block
+        screen.clr.bytes()[static_cast<std::size_t>(2 * attribute)] =
+            static_cast<std::uint8_t>(attribute);
+        screen.chr.bytes()[static_cast<std::size_t>(2 * attribute + 1)] = 32;
+        screen.clr.bytes()[static_cast<std::size_t>(2 * attribute + 1)] =
+            static_cast<std::uint8_t>(attribute);
+    }
+    const RgbPicture picture = draw_screen_pixels(screen.chr, screen.clr);
+    for (int attribute = 0; attribute < 256; ++attribute) {
+        const int block = 2 * attribute;
+        const int x = 8 * (block % 80) + 3;
+        const int y = 16 * (block / 80) + 9;
+        EXPECT_EQ(pixel_at(picture, x, y), vga(attribute % 16)) << "attribute " << attribute;
+        EXPECT_EQ(pixel_at(picture, x + 8, y), vga(attribute / 16)) << "attribute " << attribute;
+    }
+}
+
+class ScaledScreenPixels : public testing::TestWithParam<int> {};
+
+TEST_P(ScaledScreenPixels, MakeEachPixelScaleByScale) {
+    const int scale = GetParam();
+    const Screen screen = every_code_and_attribute();
+    const RgbPicture single = draw_screen_pixels(screen.chr, screen.clr);
+    const RgbPicture scaled = draw_screen_pixels(screen.chr, screen.clr, {scale, false});
+    ASSERT_EQ(scaled.width, 640 * scale);
+    ASSERT_EQ(scaled.height, 368 * scale);
+    ASSERT_EQ(scaled.bytes.size(), single.bytes.size() * static_cast<std::size_t>(scale * scale));
+    int wrong = 0;
+    for (int y = 0; y < scaled.height; ++y) {
+        for (int x = 0; x < scaled.width; ++x) {
+            wrong += pixel_at(scaled, x, y) != pixel_at(single, x / scale, y / scale);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledScreenPixels, testing::Range(1, 9));
+
+struct NinthColumnCase {
+    const char* name;
+    std::uint8_t code;
+    bool repeats_eighth; // else it is paper
+    bool eighth_has_ink; // so that the case shows which way the ninth goes
+};
+
+class NineDotCell : public testing::TestWithParam<NinthColumnCase> {};
+
+// A row of cells of the code: its ninth columns against its eighth.
+TEST_P(NineDotCell, FillsTheNinthColumnByTheCode) {
+    const NinthColumnCase& param = GetParam();
+    Screen screen;
+    for (int x = 0; x < 80; ++x) {
+        screen.chr(x, 2) = param.code;
+        screen.clr(x, 2) = 0x1F;
+    }
+    const RgbPicture picture = draw_screen_pixels(screen.chr, screen.clr, {1, true});
+    ASSERT_EQ(picture.width, 720);
+    ASSERT_EQ(picture.height, 368);
+    const GlyphRows& glyph = code_page_437_glyph(param.code);
+    bool eighth_has_ink = false;
+    for (int x = 0; x < 80; ++x) {
+        for (int y = 0; y < 16; ++y) {
+            for (int column = 0; column < 8; ++column) {
+                ASSERT_EQ(pixel_at(picture, 9 * x + column, 32 + y),
+                          is_ink(glyph, column, y) ? vga(15) : vga(1));
+            }
+            eighth_has_ink = eighth_has_ink || is_ink(glyph, 7, y);
+            const bool ink = param.repeats_eighth && is_ink(glyph, 7, y);
+            ASSERT_EQ(pixel_at(picture, 9 * x + 8, 32 + y), ink ? vga(15) : vga(1))
+                << "cell " << x << ", row " << y;
+        }
+    }
+    EXPECT_EQ(extends_into_ninth_column(param.code), param.repeats_eighth);
+    EXPECT_EQ(eighth_has_ink, param.eighth_has_ink);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, NineDotCell,
+                         testing::Values(NinthColumnCase{"letter_A", 'A', false, false},
+                                         NinthColumnCase{"underscore_95", '_', false, true},
+                                         NinthColumnCase{"dark_shade_178", 178, false, true},
+                                         NinthColumnCase{"up_and_right_192", 192, true, true},
+                                         NinthColumnCase{"horizontal_line_196", 196, true, true},
+                                         NinthColumnCase{"full_block_219", 219, true, true},
+                                         NinthColumnCase{"left_half_block_221", 221, true, false},
+                                         NinthColumnCase{"right_half_block_222", 222, true, true},
+                                         NinthColumnCase{"upper_half_block_223", 223, true, true},
+                                         NinthColumnCase{"black_square_254", 254, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A line of code 196 runs unbroken across the row, nine-dot cells and all.
+TEST(NineDotScreen, JoinsAHorizontalLineAcrossCells) {
+    Screen screen;
+    for (int x = 0; x < 80; ++x) {
+        screen.chr(x, 0) = 196;
+        screen.chr(x, 1) = 'A';
+        screen.clr(x, 0) = 0x07;
+        screen.clr(x, 1) = 0x07;
+    }
+    const RgbPicture picture = draw_screen_pixels(screen.chr, screen.clr, {2, true});
+    ASSERT_EQ(picture.width, 1440);
+    ASSERT_EQ(picture.height, 736);
+    for (int x = 0; x < 1440; ++x) {
+        ASSERT_EQ(pixel_at(picture, x, 14), vga(7)) << x;
+        ASSERT_EQ(pixel_at(picture, x, 15), vga(7)) << x;
+        ASSERT_EQ(pixel_at(picture, x, 16), vga(0)) << x;
+    }
+    // The A's ninth column is background at scale 2 too: two pixels wide.
+    for (int y = 32; y < 64; ++y) {
+        ASSERT_EQ(pixel_at(picture, 16, y), vga(0)) << y;
+        ASSERT_EQ(pixel_at(picture, 17, y), vga(0)) << y;
+    }
+}
+
+} // namespace
+} // namespace tilvern
