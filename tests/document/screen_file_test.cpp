@@ -409,7 +409,9 @@ TEST_F(ScreenFileSave, KeepsBlanksAroundThePath) {
     EXPECT_TRUE(loaded.screen_chr == state.screen_chr);
 }
 
-TEST_F(ScreenFileSave, ToAPipeWithAReaderHandsItTheScreen) {
+// A screen is saved only to a regular file: a pipe, even one with a reader
+// that would take the bytes, is refused, and the reader gets nothing.
+TEST_F(ScreenFileSave, ToAPipeWithAReaderIsRefused) {
     ASSERT_EQ(::mkfifo("pipe", 0666), 0) << std::strerror(errno);
     const int reader = ::open("pipe", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0) << std::strerror(errno);
@@ -420,10 +422,8 @@ TEST_F(ScreenFileSave, ToAPipeWithAReaderHandsItTheScreen) {
     Bytes received(4096);
     const ssize_t got = ::read(reader, received.data(), received.size());
     ::close(reader);
-    EXPECT_EQ(outcome, stuff_saved);
-    ASSERT_EQ(got, 3680);
-    received.resize(3680);
-    expect_file_start_holds_screen(received, state);
+    EXPECT_EQ(outcome, (FileOutcome{false, "Couldn't save the file!"}));
+    EXPECT_LE(got, 0);
 }
 
 // --- Round trip and the state around it ----------------------------------------

@@ -1,7 +1,7 @@
 // The setup file on disk: its first line, what counts as no setup file, and
 // the bytes a write leaves.
 
-#include "window/widgets/setup_file.h"
+#include "files/setup_file.h"
 
 #include <optional>
 #include <sys/stat.h>
@@ -20,8 +20,22 @@ QByteArray read_all(const QByteArray& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// The setup file's functions, with the byte arrays of the tests' paths.
+QByteArray setup_path_in(const QByteArray& folder) {
+    return QByteArray::fromStdString(setup_file_path(folder.toStdString()));
+}
+
+std::optional<QByteArray> read_setup(const QByteArray& path) {
+    const std::optional<std::string> line = read_setup_file(path.toStdString());
+    return line ? std::optional<QByteArray>(QByteArray::fromStdString(*line)) : std::nullopt;
+}
+
+bool write_setup(const QByteArray& path, const QByteArray& line) {
+    return write_setup_file(path.toStdString(), line.toStdString());
+}
+
 QByteArray setup_file_in(const QTemporaryDir& folder) {
-    return setup_file_path(QFile::encodeName(folder.path()));
+    return setup_path_in(QFile::encodeName(folder.path()));
 }
 
 // The bytes this process has read from files so far, as the system counts
@@ -46,8 +60,8 @@ class SetupFileTest : public QObject {
 
   private slots:
     void lives_beside_the_program() {
-        QCOMPARE(setup_file_path("/opt/tilvern"), QByteArray("/opt/tilvern/tilvstup.txt"));
-        QCOMPARE(fallback_file_box_path("/opt/tilvern"), QByteArray("/opt/tilvern/"));
+        QCOMPARE(setup_file_path("/opt/tilvern"), "/opt/tilvern/tilvstup.txt");
+        QCOMPARE(fallback_file_box_path("/opt/tilvern"), "/opt/tilvern/");
     }
 
     void first_line_data() {
@@ -80,7 +94,7 @@ class SetupFileTest : public QObject {
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("a much longer old first line\r\nand a second\r\n");
         old.close();
-        QVERIFY(write_setup_file(path, "short"));
+        QVERIFY(write_setup(path, "short"));
         QCOMPARE(read_all(path), QByteArray("short\r\n"));
     }
 
@@ -94,17 +108,17 @@ class SetupFileTest : public QObject {
         QFETCH(QByteArray, line);
         QTemporaryDir folder;
         const QByteArray path = setup_file_in(folder);
-        QVERIFY(write_setup_file(path, line));
+        QVERIFY(write_setup(path, line));
         QCOMPARE(read_all(path), line + "\r\n");
-        QCOMPARE(read_setup_file(path), std::optional<QByteArray>(line));
+        QCOMPARE(read_setup(path), std::optional<QByteArray>(line));
     }
 
     void a_folder_whose_name_is_not_utf8_holds_its_setup_file() {
         QTemporaryDir temporary;
         const QByteArray folder = QFile::encodeName(temporary.path()) + "/caf\xe9";
         QCOMPARE(::mkdir(folder.constData(), 0700), 0);
-        QVERIFY(write_setup_file(setup_file_path(folder), "screen.bin"));
-        QCOMPARE(read_setup_file(setup_file_path(folder)), std::optional<QByteArray>("screen.bin"));
+        QVERIFY(write_setup(setup_path_in(folder), "screen.bin"));
+        QCOMPARE(read_setup(setup_path_in(folder)), std::optional<QByteArray>("screen.bin"));
     }
 
     void nothing_to_read_data() {
@@ -127,7 +141,7 @@ class SetupFileTest : public QObject {
             // A pipe nobody writes to would stall a reader for ever.
             QCOMPARE(mkfifo(path.constData(), 0600), 0);
         }
-        QCOMPARE(read_setup_file(path), std::nullopt);
+        QCOMPARE(read_setup(path), std::nullopt);
     }
 
     void a_long_file_is_read_only_up_to_its_first_cr() {
@@ -138,7 +152,7 @@ class SetupFileTest : public QObject {
         file.write("first\r");
         file.write(QByteArray(1 << 20, 'x'));
         file.close();
-        QCOMPARE(read_setup_file(path), std::optional<QByteArray>("first"));
+        QCOMPARE(read_setup(path), std::optional<QByteArray>("first"));
     }
 
     void a_line_without_cr_is_read_only_as_far_as_the_box_holds() {
@@ -148,7 +162,7 @@ class SetupFileTest : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(static_cast<qsizetype>(longest_first_line) + (1 << 20), 'x'));
         file.close();
-        const auto line = read_setup_file(path);
+        const auto line = read_setup(path);
         QVERIFY(line.has_value());
         QCOMPARE(line->size(), static_cast<qsizetype>(longest_first_line));
     }
@@ -182,7 +196,7 @@ class SetupFileTest : public QObject {
         if (!before) {
             QSKIP("the system keeps no count of the bytes read");
         }
-        const auto line = read_setup_file(path);
+        const auto line = read_setup(path);
         const qint64 read = *bytes_read_so_far() - *before;
         QVERIFY(line.has_value());
         QCOMPARE(line->size(), line_size);
@@ -194,7 +208,7 @@ class SetupFileTest : public QObject {
         QTemporaryDir folder;
         const QByteArray path = setup_file_in(folder);
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("tilvstup.txt")));
-        QVERIFY(!write_setup_file(path, "x"));
+        QVERIFY(!write_setup(path, "x"));
     }
 };
 
