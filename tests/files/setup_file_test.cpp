@@ -1,10 +1,14 @@
-// The setup file on disk: its first line, what counts as no setup file, and
-// the bytes a write leaves.
+// The setup file on disk: its first line, what counts as no setup file, the
+// bytes a write leaves, and whose files and links it is read and written
+// through.
 
 #include "files/setup_file.h"
+#include "support/file_modes_bite.h"
+#include "support/form_fixture.h"
 
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +55,34 @@ std::optional<qint64> bytes_read_so_far() {
         }
     }
     return std::nullopt;
+}
+
+// Who a file or folder of a test belongs to.
+enum Owner { the_user, another_user, root };
+
+// A user with no account, who stands for any other user of the machine.
+constexpr uid_t another_uid = 4321;
+
+uid_t uid_of(Owner owner) {
+    switch (owner) {
+    case the_user:
+        return FileModesBite::user();
+    case another_user:
+        return another_uid;
+    case root:
+        break;
+    }
+    return 0;
+}
+
+// Gives path (a link itself, not where it leads) to owner.
+bool give(const QByteArray& path, Owner owner) {
+    return ::lchown(path.constData(), uid_of(owner), static_cast<gid_t>(-1)) == 0;
+}
+
+bool is_link(const QByteArray& path) {
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 } // namespace
@@ -209,6 +241,123 @@ class SetupFileTest : public QObject {
         const QByteArray path = setup_file_in(folder);
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("tilvstup.txt")));
         QVERIFY(!write_setup(path, "x"));
+    }
+    // A link in the setup file's place is followed only where it and its
+    // folder are the user's or root's: else another user could plant one
+    // to a file of the user's (~/.bashrc, say) and have the close rewrite
+    // it, or a dangling one to have it made.
+    void a_link_is_followed_only_where_the_user_or_root_put_it_data() {
+        QTest::addColumn<int>("folder_owner");
+        QTest::addColumn<mode_t>("folder_mode");
+        QTest::addColumn<int>("link_owner");
+        QTest::addColumn<bool>("dangling");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("another user's link in a sticky folder")
+            << int{root} << mode_t{01777} << int{another_user} << false << false;
+        QTest::newRow("another user's dangling link in a sticky folder")
+            << int{root} << mode_t{01777} << int{another_user} << true << false;
+        QTest::newRow("another user's link in the user's folder")
+            << int{the_user} << mode_t{0755} << int{another_user} << false << false;
+        QTest::newRow("the user's link in another user's folder")
+            << int{another_user} << mode_t{01777} << int{the_user} << false << false;
+        QTest::newRow("the user's link in their own folder")
+            << int{the_user} << mode_t{0755} << int{the_user} << false << true;
+        QTest::newRow("the user's dangling link in their own folder")
+            << int{the_user} << mode_t{0755} << int{the_user} << true << true;
+        QTest::newRow("root's link in root's folder")
+            << int{root} << mode_t{0755} << int{root} << false << true;
+    }
+    void a_link_is_followed_only_where_the_user_or_root_put_it() {
+        QFETCH(int, folder_owner);
+        QFETCH(mode_t, folder_mode);
+        QFETCH(int, link_owner);
+        QFETCH(bool, dangling);
+        QFETCH(bool, followed);
+        const bool all_the_users = folder_owner == the_user && link_owner == the_user;
+        if (!all_the_users && ::geteuid() != 0) {
+            QSKIP("only root can leave files of other users here");
+        }
+        QTemporaryDir temporary;
+        const QByteArray base = QFile::encodeName(temporary.path());
+        QCOMPARE(::chmod(base.constData(), 0755), 0);
+        const QByteArray home = base + "/home";
+        const QByteArray links = base + "/links";
+        QCOMPARE(::mkdir(home.constData(), 0755), 0);
+        QCOMPARE(::mkdir(links.constData(), 0755), 0);
+        QVERIFY(give(home, the_user));
+        const QByteArray target = home + (dangling ? "/.profile" : "/.bashrc");
+        const QByteArray old_bytes("the user's own\n");
+        if (!dangling) {
+            QVERIFY(write_file_bytes(target, old_bytes));
+            QVERIFY(give(target, the_user));
+        }
+        const QByteArray link = links + "/tilvstup.txt";
+        QCOMPARE(::symlink(target.constData(), link.constData()), 0);
+        QVERIFY(give(link, Owner(link_owner)));
+        QVERIFY(give(links, Owner(folder_owner)));
+        QCOMPARE(::chmod(links.constData(), folder_mode), 0);
+
+        bool written = false;
+        std::optional<QByteArray> read;
+        {
+            const FileModesBite modes_bite;
+            if (!modes_bite.holds()) {
+                QSKIP("root cannot act as the user nobody here");
+            }
+            read = read_setup(link);
+            written = write_setup(link, "planted");
+        }
+        QCOMPARE(written, followed);
+        QVERIFY(is_link(link));
+        if (followed) {
+            QCOMPARE(read, dangling ? std::nullopt : std::optional<QByteArray>("the user's own\n"));
+            QCOMPARE(file_bytes(target), QByteArray("planted\r\n"));
+        } else {
+            QCOMPARE(read, std::nullopt);
+            QCOMPARE(QFile::exists(QFile::decodeName(target)), !dangling);
+            if (!dangling) {
+                QCOMPARE(file_bytes(target), old_bytes);
+            }
+        }
+    }
+
+    // In a folder that others may write to, as /tmp is, a setup file of
+    // another user's may be one planted to be read and rewritten.
+    void only_the_users_or_roots_setup_file_is_read_and_written_data() {
+        QTest::addColumn<int>("owner");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("the user's") << int{the_user} << true;
+        QTest::newRow("root's") << int{root} << true;
+        QTest::newRow("another user's") << int{another_user} << false;
+    }
+    void only_the_users_or_roots_setup_file_is_read_and_written() {
+        QFETCH(int, owner);
+        QFETCH(bool, used);
+        if (owner != the_user && ::geteuid() != 0) {
+            QSKIP("only root can leave files of other users here");
+        }
+        QTemporaryDir folder;
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+        const QByteArray path = setup_file_in(folder);
+        QVERIFY(write_file_bytes(path, "kept.bin\r\n"));
+        QCOMPARE(::chmod(path.constData(), 0666), 0);
+        QVERIFY(give(path, Owner(owner)));
+
+        bool written = false;
+        std::optional<QByteArray> read;
+        {
+            const FileModesBite modes_bite;
+            if (!modes_bite.holds()) {
+                QSKIP("root cannot act as the user nobody here");
+            }
+            read = read_setup(path);
+            written = write_setup(path, "next.bin");
+        }
+        QCOMPARE(read, used ? std::optional<QByteArray>("kept.bin") : std::nullopt);
+        QCOMPARE(written, used);
+        QCOMPARE(file_bytes(path), used ? QByteArray("next.bin\r\n") : QByteArray("kept.bin\r\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("tilvstup.txt")});
     }
 };
 
