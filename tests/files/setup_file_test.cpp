@@ -3,11 +3,15 @@
 // through.
 
 #include "files/setup_file.h"
+#include "files/temporary_file.h"
 #include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
 
+#include <csignal>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -234,6 +238,44 @@ class SetupFileTest : public QObject {
         QCOMPARE(line->size(), line_size);
         QVERIFY(line->startsWith(start.left(5)));
         QVERIFY2(read <= most_read, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
+    }
+
+    // The close's process ends while the new setup file is written (SIGXFSZ,
+    // at the file-size limit): the old one stays whole, and no temporary
+    // file outlives the next start.
+    void a_close_killed_while_writing_leaves_the_old_file_and_no_other() {
+        QTemporaryDir folder;
+        const QByteArray path = setup_file_in(folder);
+        QVERIFY(write_file_bytes(path, "kept.bin\r\n"));
+        const std::string long_line(4096, 'x');
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const rlimit no_core{0, 0};
+            rlimit small{};
+            ::getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = 1024;
+            ::setrlimit(RLIMIT_CORE, &no_core);
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (::setrlimit(RLIMIT_FSIZE, &small) == 0) {
+                static_cast<void>(write_setup_file(path.toStdString(), long_line));
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+
+        QCOMPARE(file_bytes(path), QByteArray("kept.bin\r\n"));
+        const QStringList entries = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& entry : entries) {
+            QVERIFY2(entry == QLatin1String("tilvstup.txt") ||
+                         temporary_name_owner(entry.toStdString(), "tilvstup.txt") == child,
+                     qPrintable(entry));
+        }
+        remove_leftover_setup_files({path.toStdString(), std::string()});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("tilvstup.txt")});
     }
 
     void write_to_a_folder_fails() {

@@ -8,7 +8,10 @@
 #include "window/widgets/viewport.h"
 
 #include <algorithm>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +27,38 @@
 using namespace tilvern;
 
 namespace {
+
+// A process of its own for as long as it lives, or one that has ended
+// already: its id then names no process.
+class ChildProcess {
+  public:
+    explicit ChildProcess(bool alive) : id_(::fork()) {
+        if (id_ == 0) {
+            if (alive) {
+                ::pause();
+            }
+            ::_exit(0);
+        }
+        if (!alive) {
+            ::waitpid(id_, nullptr, 0);
+        }
+        alive_ = alive;
+    }
+    ~ChildProcess() {
+        if (alive_) {
+            ::kill(id_, SIGKILL);
+            ::waitpid(id_, nullptr, 0);
+        }
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t id() const { return id_; }
+
+  private:
+    pid_t id_;
+    bool alive_ = false;
+};
 
 QWidget* control(MainForm& form, const QString& name) { return form.findChild<QWidget*>(name); }
 
@@ -451,6 +486,46 @@ class MainFormTest : public QObject {
                  beside_the_program ? QByteArray() : written);
         QCOMPARE(QFileInfo::exists(QFile::decodeName(fixture.config_folder())),
                  !beside_the_program);
+    }
+
+    // A close that was killed may leave its temporary setup file behind,
+    // named after the setup file and the process: the next start removes
+    // those of the user's whose process is gone, and nothing else.
+    void a_start_removes_the_temporary_setup_files_of_killed_runs_data() {
+        QTest::addColumn<QString>("name"); // %1 is the process's id
+        QTest::addColumn<bool>("alive");
+        QTest::addColumn<bool>("anothers");
+        QTest::addColumn<bool>("removed");
+        const QString temporary = QStringLiteral("tilvstup.txt.new-%1-0");
+        QTest::newRow("of a run that ended") << temporary << false << false << true;
+        QTest::newRow("of a run still going") << temporary << true << false << false;
+        QTest::newRow("of another user's run") << temporary << false << true << false;
+        QTest::newRow("named otherwise")
+            << QStringLiteral("tilvstup.txt.new-%1") << false << false << false;
+        QTest::newRow("of another file")
+            << QStringLiteral("screen.bin.new-%1-0") << false << false << false;
+    }
+    void a_start_removes_the_temporary_setup_files_of_killed_runs() {
+        QFETCH(QString, name);
+        QFETCH(bool, alive);
+        QFETCH(bool, anothers);
+        QFETCH(bool, removed);
+        if (anothers && ::geteuid() != 0) {
+            QSKIP("only root can leave a file of another user's here");
+        }
+        FormFixture fixture;
+        const ChildProcess run(alive);
+        const QByteArray leftover = fixture.folder_bytes() + '/' + name.arg(run.id()).toUtf8();
+        QVERIFY(write_file_bytes(leftover, "half a line"));
+        if (anothers) {
+            QCOMPARE(::chown(leftover.constData(), 4321, 4321), 0);
+        }
+
+        MainForm& form = fixture.start();
+
+        QCOMPARE(QFile::exists(QFile::decodeName(leftover)), !removed);
+        QCOMPARE(form.file_box->text(), QStringLiteral("screen.bin"));
+        QVERIFY(fixture.messages.shown.isEmpty());
     }
 
     // Shut-down
