@@ -1,16 +1,17 @@
 // Tilvern: starts the editor's one window on the program's one screen
 // session, the owner of its editor state.
 
+#include "files/setup_file.h"
 #include "session/screen_session.h"
 #include "window/accessibility/accessibility.h"
 #include "window/widgets/file_dialog_seam.h"
 #include "window/widgets/main_form.h"
 #include "window/widgets/message_seam.h"
-#include "window/widgets/setup_file.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include <QApplication>
 #include <QFile>
@@ -36,21 +37,22 @@ bool has_display() {
 // The folder that holds the program, by its name's own bytes: the toolkit's
 // applicationDirPath() is decoded already, and a name that is not UTF-8
 // would come back changed and name no folder at all.
-QByteArray program_folder() {
+std::string program_folder() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
-        return QFile::encodeName(QCoreApplication::applicationDirPath());
+        return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     }
-    return QByteArray::fromStdString(program.parent_path().native());
+    return program.parent_path().native();
 }
 
 // The user's configuration folder for the program, named by its id: what
 // QStandardPaths::AppConfigLocation gives for an application of that name.
 // The application keeps its own name, which screen readers announce.
-QByteArray config_folder() {
+std::string config_folder() {
     const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return generic.isEmpty() ? QByteArray() : QFile::encodeName(generic + u'/' + program_id);
+    return generic.isEmpty() ? std::string()
+                             : QFile::encodeName(generic + u'/' + program_id).toStdString();
 }
 
 } // namespace

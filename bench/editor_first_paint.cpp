@@ -4,11 +4,11 @@
 // argument.
 
 #include "bench/quit_on_first_paint.h"
+#include "files/setup_file.h"
 #include "session/screen_session.h"
 #include "window/accessibility/accessibility.h"
 #include "window/widgets/main_form.h"
 #include "window/widgets/message_seam.h"
-#include "window/widgets/setup_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
 
     tilvern::ScreenSession session;
     tilvern::QtMessageBoxes messages;
-    const QByteArray program_folder(argv[1]);
+    const std::string program_folder(argv[1]);
     tilvern::MainForm main_form(session, messages,
                                 {tilvern::setup_file_path(program_folder), program_folder});
     tilvern::bench::QuitOnFirstPaint quit_on_first_paint(&main_form);

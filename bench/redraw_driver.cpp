@@ -1,7 +1,7 @@
 #include "bench/redraw_driver.h"
 
 #include "document/attribute.h"
-#include "window/widgets/setup_file.h"
+#include "files/setup_file.h"
 #include "window/widgets/tile_grid.h"
 #include "window/widgets/viewport.h"
 #include "window/widgets/whole_screen_form.h"
@@ -21,9 +21,9 @@ namespace tilvern::bench {
 namespace {
 
 SetupFilePlace program_folder_with_setup_file(const QTemporaryDir& folder) {
-    const QByteArray program_folder = QFile::encodeName(folder.path());
+    const std::string program_folder = QFile::encodeName(folder.path()).toStdString();
     const SetupFilePlace place{setup_file_path(program_folder), program_folder};
-    if (!folder.isValid() || !write_setup_file(place, QByteArrayLiteral("screen.bin"))) {
+    if (!folder.isValid() || !write_setup_file(place, "screen.bin")) {
         throw std::runtime_error("cannot make a program folder for the redraw benchmark");
     }
     return place;

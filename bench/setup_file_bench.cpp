@@ -2,7 +2,7 @@
 // of a setup file without a CR: reading stops at what the file box can hold,
 // so the figures should not grow with it once past that.
 
-#include "window/widgets/setup_file.h"
+#include "files/setup_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +16,9 @@ constexpr long one_gigabyte = 1024L * 1024 * 1024;
 
 // A setup file of size bytes holding no CR; past its first bytes it is a
 // hole, so making it costs nothing however large it is.
-QByteArray make_setup_file(const QTemporaryDir& folder, long size) {
-    const QByteArray path = setup_file_path(QFile::encodeName(folder.path()));
-    QFile file(QFile::decodeName(path));
+std::string make_setup_file(const QTemporaryDir& folder, long size) {
+    const std::string path = setup_file_path(QFile::encodeName(folder.path()).toStdString());
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     if (!file.open(QIODevice::WriteOnly) || file.write("screens/end.bin") < 0 ||
         !file.resize(size)) {
         return {};
@@ -28,8 +28,8 @@ QByteArray make_setup_file(const QTemporaryDir& folder, long size) {
 
 void BM_read_setup_file(benchmark::State& state) {
     const QTemporaryDir folder;
-    const QByteArray path = make_setup_file(folder, state.range(0));
-    if (path.isEmpty()) {
+    const std::string path = make_setup_file(folder, state.range(0));
+    if (path.empty()) {
         state.SkipWithError("cannot make the setup file");
         return;
     }

@@ -1,12 +1,9 @@
 #include "document/screen_file.h"
 
-#include "files/file_descriptor.h"
-#include "files/file_name.h"
+#include "files/file_start_writing.h"
 #include "files/regular_file_reading.h"
 
-#include <fcntl.h>
 #include <string_view>
-#include <unistd.h>
 
 namespace tilvern {
 
@@ -63,23 +60,9 @@ LoadOutcome load_screen_file(const std::string& path) {
 }
 
 SaveOutcome save_screen_file(const ScreenSnapshot& screen, const std::string& path) {
-    if (!can_name_a_file(path)) {
-        return saving_error();
-    }
-    // No O_TRUNC: a longer file keeps its bytes from offset 3680 on.
-    // O_NONBLOCK makes a pipe without a reader fail (ENXIO) instead of
-    // waiting for one; it has no effect on regular files.
-    FileDescriptor file{
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666)};
-    if (!file.is_open()) {
-        return saving_error();
-    }
     const ScreenFileBytes bytes = screen_file_bytes(screen);
     const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!file.write_all(content) || !file.close()) {
-        return saving_error();
-    }
-    return saved();
+    return write_file_start(path, content) ? saved() : saving_error();
 }
 
 } // namespace tilvern

@@ -56,10 +56,12 @@ ScreenSnapshot screen_of(const ScreenFileBytes& bytes);
 // device).
 LoadOutcome load_screen_file(const std::string& path);
 
-// The Save command: writes both planes over offsets 0..3679 of the file at
-// path, creating it (mode 0666 less the umask) but never truncating it, and
-// succeeds once every byte was written and the file closed. Any failure,
-// including a pipe without a reader, gives "Couldn't save the file!".
+// The Save command: writes both planes over offsets 0..3679 of the regular
+// file at path, never truncating it, and succeeds once every byte is on the
+// disk. A file not there yet is written whole beside it and takes the name
+// only then (mode 0666 less the umask), so a failure leaves no file. Any
+// failure, including a folder, pipe, socket or device at path, gives
+// "Couldn't save the file!".
 SaveOutcome save_screen_file(const ScreenSnapshot& screen, const std::string& path);
 
 } // namespace tilvern

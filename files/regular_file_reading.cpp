@@ -58,6 +58,26 @@ FileToRead open_regular_file(const std::string& path) {
     return {std::move(file), ReadRefusal::none};
 }
 
+FileToRead open_regular_file(const FilePlace& place) {
+    if (!place.status) {
+        return refused(ReadRefusal::nothing_there);
+    }
+    if (const ReadRefusal refusal = refusal_for_kind(*place.status); refusal != ReadRefusal::none) {
+        return refused(refusal);
+    }
+    FileDescriptor file{::openat(place.folder.get(), place.name.c_str(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (!file.is_open()) {
+        return refused(refusal_for_error(errno));
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        !same_file(status, *place.status)) {
+        return refused(ReadRefusal::not_regular_file);
+    }
+    return {std::move(file), ReadRefusal::none};
+}
+
 std::optional<std::size_t> read_file_start(const FileDescriptor& file,
                                            std::span<std::uint8_t> buffer) {
     std::size_t filled = 0;

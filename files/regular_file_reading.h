@@ -5,6 +5,7 @@
 // a pipe be swapped in meanwhile), and what was opened is looked at again.
 
 #include "files/file_descriptor.h"
+#include "files/file_place.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,8 @@ struct FileToRead {
 
 // Opens the regular file at path (its own bytes) for reading.
 [[nodiscard]] FileToRead open_regular_file(const std::string& path);
+// Opens the regular file found at place, the very one its status tells of.
+[[nodiscard]] FileToRead open_regular_file(const FilePlace& place);
 
 // Reads from offset 0 until buffer is full or the file ends: the count of
 // bytes read, or nothing on a read error. A file of any length costs at most

@@ -2,9 +2,9 @@
 // every byte before the first CR (all of them when there is none), so the
 // line never holds a CR and is followed by one or by the end.
 
+#include "files/setup_file.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
-#include "window/widgets/setup_file.h"
 
 #include <string>
 

@@ -1,6 +1,10 @@
 #include "document/screen_file.h"
+#include "files/temporary_file.h"
 #include "support/file_modes_bite.h"
+#include "support/full_folder.h"
 
+#include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -13,9 +17,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -319,6 +325,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailingPathCase{"save_full_disk", Command::save,
                         [](const fs::path&) { return std::string("/dev/full"); }, cannot_save},
         FailingPathCase{"save_fifo_without_reader", Command::save, make_fifo, cannot_save},
+        FailingPathCase{"save_null_device", Command::save,
+                        [](const fs::path&) { return std::string("/dev/null"); }, cannot_save},
+        FailingPathCase{"save_zero_device", Command::save,
+                        [](const fs::path&) { return std::string("/dev/zero"); }, cannot_save},
         FailingPathCase{"save_socket", Command::save, make_socket, cannot_save}),
     [](const ::testing::TestParamInfo<FailingPathCase>& info) {
         return std::string(info.param.name);
@@ -409,7 +419,9 @@ TEST_F(ScreenFileSave, KeepsBlanksAroundThePath) {
     EXPECT_TRUE(loaded.screen_chr == state.screen_chr);
 }
 
-TEST_F(ScreenFileSave, ToAPipeWithAReaderHandsItTheScreen) {
+// A screen is saved only to a regular file: a pipe, even one with a reader
+// that would take the bytes, is refused, and the reader gets nothing.
+TEST_F(ScreenFileSave, ToAPipeWithAReaderIsRefused) {
     ASSERT_EQ(::mkfifo("pipe", 0666), 0) << std::strerror(errno);
     const int reader = ::open("pipe", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0) << std::strerror(errno);
@@ -420,10 +432,86 @@ TEST_F(ScreenFileSave, ToAPipeWithAReaderHandsItTheScreen) {
     Bytes received(4096);
     const ssize_t got = ::read(reader, received.data(), received.size());
     ::close(reader);
-    EXPECT_EQ(outcome, stuff_saved);
-    ASSERT_EQ(got, 3680);
-    received.resize(3680);
-    expect_file_start_holds_screen(received, state);
+    EXPECT_EQ(outcome, (FileOutcome{false, "Couldn't save the file!"}));
+    EXPECT_LE(got, 0);
+}
+
+std::vector<std::string> entries_of(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A Save to a new name writes the whole file before the name is given to
+// it: on a full disk there is then no file under the name, empty or cut
+// short, and the files beside it are as they were.
+TEST_F(ScreenFileSave, ToANewNameOnAFullDiskLeavesNoFile) {
+    FullFolder full;
+    const fs::path old_file = fs::path(full.path()) / "old.scr";
+    write_file(old_file, pattern_bytes(3680));
+    if (!full.fill()) {
+        GTEST_SKIP() << "no file system that fills up here";
+    }
+    const std::vector<std::string> before = entries_of(full.path());
+
+    const FileOutcome outcome = save_screen(patterned_state(), full.path() + "/new.scr");
+
+    EXPECT_EQ(outcome, (FileOutcome{false, "Couldn't save the file!"}));
+    EXPECT_EQ(entries_of(full.path()), before);
+    EXPECT_EQ(read_file(old_file), pattern_bytes(3680));
+}
+
+// The Save's process ends while the new file is written: SIGXFSZ, at the
+// file-size limit, ends it before the file has its name.
+TEST_F(ScreenFileSave, KilledBeforeTheNewFileHasItsNameLeavesNone) {
+    const ScreenSnapshot screen = snapshot_of(patterned_state());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0) << std::strerror(errno);
+    if (child == 0) {
+        const rlimit no_core{0, 0};
+        rlimit small{};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_CORE, &no_core);
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) {
+            ::_exit(2);
+        }
+        static_cast<void>(save_screen_file(screen, "new.scr"));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+
+    EXPECT_FALSE(fs::exists(folder() / "new.scr"));
+    // Only a temporary file a later start recognises may be left, where
+    // the file system cannot leave the file unnamed.
+    for (const std::string& name : entries_of(folder())) {
+        EXPECT_EQ(temporary_name_owner(name, "new.scr"), child) << name;
+    }
+    remove_leftover_temporary_files(folder().string(), "new.scr");
+    EXPECT_TRUE(entries_of(folder()).empty());
+}
+
+// Over a file that is there the Save writes in place: the same file, its
+// owner, links and permissions kept, and no second copy beside it.
+TEST_F(ScreenFileSave, OverAFileWritesThatFile) {
+    write_file(folder() / "kept.scr", pattern_bytes(4000));
+    struct stat old_status {};
+    ASSERT_EQ(::stat((folder() / "kept.scr").c_str(), &old_status), 0);
+    const EditorState state = patterned_state();
+
+    ASSERT_EQ(save_screen(state, "kept.scr"), stuff_saved);
+
+    struct stat new_status {};
+    ASSERT_EQ(::stat((folder() / "kept.scr").c_str(), &new_status), 0);
+    EXPECT_EQ(new_status.st_ino, old_status.st_ino);
+    EXPECT_EQ(entries_of(folder()), std::vector<std::string>{"kept.scr"});
+    expect_file_start_holds_screen(read_file(folder() / "kept.scr"), state);
 }
 
 // --- Round trip and the state around it ----------------------------------------

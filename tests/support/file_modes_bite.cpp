@@ -16,6 +16,10 @@ FileModesBite::FileModesBite() : was_root_(::geteuid() == 0) {
     }
 }
 
+uid_t FileModesBite::user() { return ::geteuid() == 0 ? nobody : ::geteuid(); }
+
+gid_t FileModesBite::group() { return ::geteuid() == 0 ? nogroup : ::getegid(); }
+
 FileModesBite::~FileModesBite() {
     if (was_root_) {
         static_cast<void>(::seteuid(0));

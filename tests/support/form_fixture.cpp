@@ -1,7 +1,8 @@
 #include "support/form_fixture.h"
 
+#include "files/setup_file.h"
+#include "support/file_modes_bite.h"
 #include "window/accessibility/accessibility.h"
-#include "window/widgets/setup_file.h"
 
 #include <fstream>
 #include <iterator>
@@ -31,15 +32,20 @@ MainForm& FormFixture::start() {
 }
 
 SetupFilePlace FormFixture::setup_file_place() const {
-    return place_setup_file(program_folder_bytes, config_folder());
+    return place_setup_file(program_folder_bytes.toStdString(), config_folder().toStdString());
 }
 
-void FormFixture::open_program_folder(bool writable) {
-    ::chmod(program_folder_bytes.constData(), writable ? 0777 : 0555);
+void FormFixture::open_program_folder(mode_t mode, bool users_own) {
+    if (users_own) {
+        ::chown(program_folder_bytes.constData(), FileModesBite::user(), FileModesBite::group());
+    }
+    ::chmod(program_folder_bytes.constData(), mode);
     ::chmod(config_home.path().constData(), 0777);
 }
 
-QByteArray FormFixture::setup_path() const { return setup_file_path(program_folder_bytes); }
+QByteArray FormFixture::setup_path() const {
+    return QByteArray::fromStdString(setup_file_path(program_folder_bytes.toStdString()));
+}
 
 QByteArray FormFixture::setup_bytes() const { return file_bytes(setup_path()); }
 
@@ -47,7 +53,9 @@ QByteArray FormFixture::config_folder() const {
     return config_home.path() + "/org.tilvern.Tilvern";
 }
 
-QByteArray FormFixture::config_setup_path() const { return setup_file_path(config_folder()); }
+QByteArray FormFixture::config_setup_path() const {
+    return QByteArray::fromStdString(setup_file_path(config_folder().toStdString()));
+}
 
 QByteArray file_bytes(const QByteArray& path) {
     std::ifstream file(path.constData(), std::ios::binary);

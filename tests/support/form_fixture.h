@@ -36,11 +36,11 @@ class FormFixture {
     // Where the program would place the setup file for this folder.
     SetupFilePlace setup_file_place() const;
 
-    // Opens the program folder to every user, for adding files too when
-    // writable (a build folder) or not (an installed program's), and the
-    // configuration folder's parent to all; FileModesBite lets a test run as
-    // root meet these modes as a user does.
-    void open_program_folder(bool writable);
+    // Gives the program folder mode, and to the user FileModesBite acts as
+    // when users_own (else it stays the test's: root's when run as root),
+    // and opens the configuration folder's parent to all; FileModesBite lets
+    // a test run as root meet these modes as a user does.
+    void open_program_folder(mode_t mode, bool users_own);
 
     QByteArray folder_bytes() const { return program_folder_bytes; }
     QString folder() const { return QFile::decodeName(program_folder_bytes); }

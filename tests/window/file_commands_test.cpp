@@ -6,6 +6,10 @@
 #include "window/widgets/tile_grid.h"
 #include "window/widgets/viewport.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -136,6 +140,38 @@ class FileCommandsTest : public QObject {
         QCOMPARE(fixture.messages.texts(), QStringList{QStringLiteral("Couldn't save the file!")});
         QCOMPARE(fixture.messages.shown.first().icon, MessageIcon::error);
         QVERIFY(fixture.session.changed());
+    }
+
+    // A screen is saved only to a regular file: a device or a pipe takes
+    // the bytes, or throws them away, and keeps no screen to load again.
+    void a_save_to_a_device_or_pipe_keeps_the_changes_unsaved_data() {
+        QTest::addColumn<QString>("path"); // "pipe" is made in the program folder
+        QTest::newRow("the null device") << "/dev/null";
+        QTest::newRow("the zero device") << "/dev/zero";
+        QTest::newRow("a pipe with a reader") << "pipe";
+    }
+    void a_save_to_a_device_or_pipe_keeps_the_changes_unsaved() {
+        QFETCH(QString, path);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        const QByteArray pipe = fixture.folder_bytes() + "/pipe";
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        fixture.make_unsaved();
+        form.file_box->setText(path.startsWith('/') ? path : fixture.folder() + '/' + path);
+
+        QTest::mouseClick(form.save_button, Qt::LeftButton);
+
+        char received[16];
+        const ssize_t got = ::read(reader, received, sizeof received);
+        ::close(reader);
+        QCOMPARE(
+            fixture.messages.shown,
+            (QList<RecordedMessage>{{MessageIcon::error, QStringLiteral("Couldn't save the file!"),
+                                     MessageButtons::ok}}));
+        QVERIFY(fixture.session.changed());
+        QVERIFY(got <= 0);
     }
 
     void save_then_load_gives_the_same_screen() {

@@ -1,14 +1,17 @@
 // The main window: its layout, start-up with and without a setup file, and
 // shut-down with the question about unsaved changes.
 
+#include "files/setup_file.h"
 #include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
-#include "window/widgets/setup_file.h"
 #include "window/widgets/tile_grid.h"
 #include "window/widgets/viewport.h"
 
 #include <algorithm>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +27,38 @@
 using namespace tilvern;
 
 namespace {
+
+// A process of its own for as long as it lives, or one that has ended
+// already: its id then names no process.
+class ChildProcess {
+  public:
+    explicit ChildProcess(bool alive) : id_(::fork()) {
+        if (id_ == 0) {
+            if (alive) {
+                ::pause();
+            }
+            ::_exit(0);
+        }
+        if (!alive) {
+            ::waitpid(id_, nullptr, 0);
+        }
+        alive_ = alive;
+    }
+    ~ChildProcess() {
+        if (alive_) {
+            ::kill(id_, SIGKILL);
+            ::waitpid(id_, nullptr, 0);
+        }
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t id() const { return id_; }
+
+  private:
+    pid_t id_;
+    bool alive_ = false;
+};
 
 QWidget* control(MainForm& form, const QString& name) { return form.findChild<QWidget*>(name); }
 
@@ -394,23 +429,38 @@ class MainFormTest : public QObject {
         QCOMPARE(form.file_box->text(), fixture.folder() + QStringLiteral("/"));
     }
 
+    // Beside the program only where no one else may put a file there, as
+    // in an installed program's folder or the user's own; a folder open to
+    // others gets the user's configuration folder, whatever it holds.
     void the_setup_file_lives_beside_the_program_where_it_may_data() {
-        QTest::addColumn<bool>("read_only_folder");
+        QTest::addColumn<mode_t>("folder_mode");
+        QTest::addColumn<bool>("users_own");
         QTest::addColumn<bool>("holds_one");
         QTest::addColumn<bool>("beside_the_program");
-        QTest::newRow("writable folder") << false << false << true;
-        QTest::newRow("read-only folder holding one") << true << true << true;
-        QTest::newRow("read-only folder holding none") << true << false << false;
+        QTest::newRow("the user's own folder") << mode_t{0755} << true << false << true;
+        QTest::newRow("read-only folder holding one") << mode_t{0555} << false << true << true;
+        QTest::newRow("read-only folder holding none") << mode_t{0555} << false << false << false;
+        QTest::newRow("a folder others may write to") << mode_t{0777} << false << false << false;
+        QTest::newRow("a folder others may write to, holding one")
+            << mode_t{0777} << false << true << false;
+        QTest::newRow("a sticky folder others may write to, holding one")
+            << mode_t{01777} << false << true << false;
+        QTest::newRow("the user's own folder its group may write to")
+            << mode_t{0775} << true << false << false;
+        QTest::newRow("the user's own folder others may write to")
+            << mode_t{0757} << true << false << false;
     }
     void the_setup_file_lives_beside_the_program_where_it_may() {
-        QFETCH(bool, read_only_folder);
+        QFETCH(mode_t, folder_mode);
+        QFETCH(bool, users_own);
         QFETCH(bool, holds_one);
         QFETCH(bool, beside_the_program);
-        FormFixture fixture(holds_one ? std::optional<QByteArray>("kept.bin\r\n") : std::nullopt);
+        const QByteArray kept("kept.bin\r\n");
+        FormFixture fixture(holds_one ? std::optional<QByteArray>(kept) : std::nullopt);
         if (holds_one) {
             QCOMPARE(::chmod(fixture.setup_path().constData(), 0666), 0);
         }
-        fixture.open_program_folder(!read_only_folder);
+        fixture.open_program_folder(folder_mode, users_own);
         const QString fallback = fixture.folder() + QStringLiteral("/");
         {
             const FileModesBite modes_bite;
@@ -418,8 +468,9 @@ class MainFormTest : public QObject {
                 QSKIP("root cannot act as the user nobody here");
             }
             MainForm& form = fixture.start();
-            QCOMPARE(fixture.messages.shown.size(), holds_one ? 0 : 1);
-            QCOMPARE(form.file_box->text(), holds_one ? QStringLiteral("kept.bin") : fallback);
+            const bool read_one = holds_one && beside_the_program;
+            QCOMPARE(fixture.messages.shown.size(), read_one ? 0 : 1);
+            QCOMPARE(form.file_box->text(), read_one ? QStringLiteral("kept.bin") : fallback);
             form.file_box->setText(QStringLiteral("next.bin"));
             QVERIFY(form.close());
             // The next start finds what the close wrote, and says nothing.
@@ -429,11 +480,52 @@ class MainFormTest : public QObject {
             fixture.form.reset();
         }
         const QByteArray written("next.bin\r\n");
-        QCOMPARE(fixture.setup_bytes(), beside_the_program ? written : QByteArray());
+        QCOMPARE(fixture.setup_bytes(),
+                 beside_the_program ? written : (holds_one ? kept : QByteArray()));
         QCOMPARE(file_bytes(fixture.config_setup_path()),
                  beside_the_program ? QByteArray() : written);
         QCOMPARE(QFileInfo::exists(QFile::decodeName(fixture.config_folder())),
                  !beside_the_program);
+    }
+
+    // A close that was killed may leave its temporary setup file behind,
+    // named after the setup file and the process: the next start removes
+    // those of the user's whose process is gone, and nothing else.
+    void a_start_removes_the_temporary_setup_files_of_killed_runs_data() {
+        QTest::addColumn<QString>("name"); // %1 is the process's id
+        QTest::addColumn<bool>("alive");
+        QTest::addColumn<bool>("anothers");
+        QTest::addColumn<bool>("removed");
+        const QString temporary = QStringLiteral("tilvstup.txt.new-%1-0");
+        QTest::newRow("of a run that ended") << temporary << false << false << true;
+        QTest::newRow("of a run still going") << temporary << true << false << false;
+        QTest::newRow("of another user's run") << temporary << false << true << false;
+        QTest::newRow("named otherwise")
+            << QStringLiteral("tilvstup.txt.new-%1") << false << false << false;
+        QTest::newRow("of another file")
+            << QStringLiteral("screen.bin.new-%1-0") << false << false << false;
+    }
+    void a_start_removes_the_temporary_setup_files_of_killed_runs() {
+        QFETCH(QString, name);
+        QFETCH(bool, alive);
+        QFETCH(bool, anothers);
+        QFETCH(bool, removed);
+        if (anothers && ::geteuid() != 0) {
+            QSKIP("only root can leave a file of another user's here");
+        }
+        FormFixture fixture;
+        const ChildProcess run(alive);
+        const QByteArray leftover = fixture.folder_bytes() + '/' + name.arg(run.id()).toUtf8();
+        QVERIFY(write_file_bytes(leftover, "half a line"));
+        if (anothers) {
+            QCOMPARE(::chown(leftover.constData(), 4321, 4321), 0);
+        }
+
+        MainForm& form = fixture.start();
+
+        QCOMPARE(QFile::exists(QFile::decodeName(leftover)), !removed);
+        QCOMPARE(form.file_box->text(), QStringLiteral("screen.bin"));
+        QVERIFY(fixture.messages.shown.isEmpty());
     }
 
     // Shut-down

@@ -17,6 +17,7 @@
 #include "document/screen_snapshot.h"
 #include "document/viewport_cells.h"
 #include "document/windows_1252.h"
+#include "files/setup_file.h"
 #include "session/screen_session.h"
 #include "support/recording_messages.h"
 #include "window/accessibility/accessibility.h"
@@ -24,7 +25,6 @@
 #include "window/widgets/credits_form.h"
 #include "window/widgets/main_form.h"
 #include "window/widgets/picker_widgets.h"
-#include "window/widgets/setup_file.h"
 #include "window/widgets/tile_grid.h"
 #include "window/widgets/tool_panel_widgets.h"
 #include "window/widgets/undo_controls.h"
@@ -257,7 +257,7 @@ class RandomUse {
         form_.reset();
         session_ = std::make_unique<ScreenSession>();
         answers_.shown.clear();
-        const QByteArray folder = QFile::encodeName(program_folder());
+        const std::string folder = QFile::encodeName(program_folder()).toStdString();
         install_accessibility();
         form_ = std::make_unique<MainForm>(*session_, answers_,
                                            SetupFilePlace{setup_file_path(folder), folder});

@@ -1,7 +1,9 @@
 #pragma once
 // Writing a picture to a PNG file, whole or not at all: a file is written
 // beside its final name and renamed over it only once every byte is down,
-// so a failure leaves whatever was there before.
+// so a failure leaves whatever was there before. Only a regular file is
+// written, by the files floor's rule: a folder, a pipe or a device at the
+// path is refused.
 
 #include "text_mode/png_encoder.h"
 

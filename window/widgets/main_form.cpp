@@ -1,12 +1,12 @@
 #include "window/widgets/main_form.h"
 
 #include "document/screen_file.h"
+#include "files/setup_file.h"
 #include "window/pictures/fonts.h"
 #include "window/platform/app_icon.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/credits_form.h"
 #include "window/widgets/picker_widgets.h"
-#include "window/widgets/setup_file.h"
 #include "window/widgets/tool_panel_widgets.h"
 #include "window/widgets/undo_controls.h"
 #include "window/widgets/viewport.h"
@@ -106,12 +106,14 @@ void MainForm::start_up() {
 }
 
 void MainForm::load_setup_file() {
+    remove_leftover_setup_files(setup_file_place_);
     if (auto line = read_setup_file(setup_file_place_.setup_file)) {
-        show_path(PathText(std::move(*line)));
+        show_path(PathText(QByteArray::fromStdString(*line)));
         return;
     }
     messages_.report_error(setup_file_failure);
-    show_path(PathText(fallback_file_box_path(setup_file_place_.program_folder)));
+    show_path(PathText(
+        QByteArray::fromStdString(fallback_file_box_path(setup_file_place_.program_folder))));
 }
 
 void MainForm::show_path(PathText path) {
@@ -175,7 +177,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
                                               MessageButtons::yes_no) == MessageAnswer::yes;
     // The path is remembered on every close; a setup file that cannot be
     // written does not hold the close up.
-    write_setup_file(setup_file_place_, file_box_path());
+    write_setup_file(setup_file_place_, file_box_path().toStdString());
     if (quit) {
         if (whole_screen_ != nullptr) {
             whole_screen_->close();

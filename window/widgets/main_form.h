@@ -3,11 +3,11 @@
 // runs the start-up when it is made (before it is first shown) and the
 // shut-down when the user closes it, which may cancel the close.
 
+#include "files/setup_file.h"
 #include "session/screen_session.h"
 #include "window/widgets/file_dialog_seam.h"
 #include "window/widgets/message_seam.h"
 #include "window/widgets/path_text.h"
-#include "window/widgets/setup_file.h"
 
 #include <QByteArray>
 #include <QWidget>

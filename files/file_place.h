@@ -1,0 +1,48 @@
+#pragma once
+// Where a path's file is: its folder, held open, and its name in that folder,
+// found by following the symbolic links in the file's place by a rule. Each
+// step looks at a name without following it and reads a link only after
+// checking it, and the folder stays open, so what was checked is what is then
+// opened, written or renamed: nothing swapped in meanwhile is followed.
+//
+// The rule for every file the program writes (the setup file, a saved screen
+// file, an exported picture): it is written only as a regular file. A folder,
+// a pipe, a socket or a device in its place is refused: never opened for
+// writing, never replaced. The setup file and the pictures also follow a
+// link in their place only where the link and its folder belong to the user
+// or to root, as protected_symlinks rules in sticky folders: a link another
+// user planted leads nowhere. A screen file's path is the one the user typed,
+// and its links are all followed.
+
+#include "files/file_descriptor.h"
+
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+
+namespace tilvern {
+
+// Which symbolic links in a file's place are followed.
+enum class LinkRule {
+    any_link,       // every one: the path is the user's own
+    users_or_roots, // only one that belongs, with its folder, to the user or to root
+};
+
+struct FilePlace {
+    FileDescriptor folder;             // the file's folder, opened as a path only
+    std::string name;                  // the file's name in it, never a link
+    std::optional<struct stat> status; // what is there, not followed; nothing when missing
+};
+
+// The place of the file at path (its own bytes): nothing when the path names
+// no file, its folder cannot be opened, a link is refused by rule, or the
+// links go round (more than the system's own 40).
+[[nodiscard]] std::optional<FilePlace> find_file_place(const std::string& path, LinkRule rule);
+
+// Whether the thing of this status belongs to the effective user or to root.
+bool belongs_to_user_or_root(const struct stat& status);
+
+// Whether both name the same file.
+bool same_file(const struct stat& one, const struct stat& other);
+
+} // namespace tilvern
