@@ -2,6 +2,7 @@
 
 #include "document/attribute.h"
 #include "document/code_page_437.h"
+#include "document/vga_palette.h"
 
 #include <array>
 #include <optional>
@@ -9,35 +10,9 @@
 namespace tilvern {
 namespace {
 
-struct Rgb {
-    int red;
-    int green;
-    int blue;
-};
-
-// The text-mode colours, levels 0, 85, 170 and 255, colour 6 brown.
-constexpr std::array<Rgb, colour_count> vga_colours = {{
-    {0, 0, 0},
-    {0, 0, 170},
-    {0, 170, 0},
-    {0, 170, 170},
-    {170, 0, 0},
-    {170, 0, 170},
-    {170, 85, 0},
-    {170, 170, 170},
-    {85, 85, 85},
-    {85, 85, 255},
-    {85, 255, 85},
-    {85, 255, 255},
-    {255, 85, 85},
-    {255, 85, 255},
-    {255, 255, 85},
-    {255, 255, 255},
-}};
-
 // SGR 38 (foreground) or 48 (background) with the colour's three levels.
 std::string colour_numbers(int selector, int colour) {
-    const Rgb rgb = vga_colours[static_cast<std::size_t>(colour)];
+    const Rgb rgb = vga_palette[static_cast<std::size_t>(colour)];
     return std::to_string(selector) + ";2;" + std::to_string(rgb.red) + ";" +
            std::to_string(rgb.green) + ";" + std::to_string(rgb.blue);
 }

@@ -1,6 +1,6 @@
 #include "text_mode/png_encoder.h"
 
-#include "text_mode/vga_palette.h"
+#include "document/vga_palette.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "text_mode/screen_pixels.h"
 
 #include "document/attribute.h"
-#include "text_mode/vga_palette.h"
+#include "document/vga_palette.h"
 
 #include <algorithm>
 #include <array>

@@ -3,8 +3,8 @@
 // by libpng's simplified reader (nothing when it cannot read them), and
 // the colour of one pixel, and how a colour is shown.
 
+#include "document/vga_palette.h"
 #include "text_mode/screen_pixels.h"
-#include "text_mode/vga_palette.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
 // The screen drawn as RGB pixels: where each cell lies, its colours, the
 // scale and the nine-dot cells of VGA text mode.
 
+#include "document/vga_palette.h"
 #include "picture_reading.h"
 #include "text_mode/screen_pixels.h"
-#include "text_mode/vga_palette.h"
 
 #include <gtest/gtest.h>
 

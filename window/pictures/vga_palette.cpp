@@ -1,7 +1,7 @@
 #include "window/pictures/vga_palette.h"
 
 #include "document/attribute.h"
-#include "text_mode/vga_palette.h"
+#include "document/vga_palette.h"
 
 #include <cassert>
 

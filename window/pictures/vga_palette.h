@@ -1,5 +1,5 @@
 #pragma once
-// The VGA text-mode colours (text_mode/vga_palette.h) as the toolkit's.
+// The VGA text-mode colours (document/vga_palette.h) as the toolkit's.
 
 #include <QColor>
 
