@@ -108,15 +108,11 @@ AnsiWriting write_ansi(const Art& art, CalendarDate date) {
     }
     put_graphics(bytes, {0});
 
-    const SauceFields fields{SauceDataType::character,
-                             sauce_ansi_file_type,
-                             static_cast<std::uint16_t>(art.width()),
-                             static_cast<std::uint16_t>(art.height()),
-                             true,
-                             static_cast<std::uint32_t>(bytes.size()),
-                             date};
-    const std::vector<std::uint8_t> trailer = sauce_trailer(fields);
-    bytes.insert(bytes.end(), trailer.begin(), trailer.end());
+    append_sauce_trailer(bytes, {.data_type = SauceDataType::character,
+                                 .file_type = sauce_ansi_file_type,
+                                 .width = static_cast<std::uint16_t>(art.width()),
+                                 .height = static_cast<std::uint16_t>(art.height()),
+                                 .date = date});
     return writing;
 }
 

@@ -62,16 +62,11 @@ std::vector<std::uint8_t> binary_text_cells(const Art& art) {
 
 std::vector<std::uint8_t> write_binary_text(const Art& art, CalendarDate date) {
     std::vector<std::uint8_t> bytes = binary_text_cells(art);
-    const auto width = static_cast<std::uint16_t>(art.width());
-    const SauceFields fields{SauceDataType::binary_text,
-                             static_cast<std::uint8_t>(art.width() / 2),
-                             width,
-                             0,
-                             true,
-                             static_cast<std::uint32_t>(bytes.size()),
-                             date};
-    const std::vector<std::uint8_t> trailer = sauce_trailer(fields);
-    bytes.insert(bytes.end(), trailer.begin(), trailer.end());
+    // TInfo1 holds the width too, where some readers look for it.
+    append_sauce_trailer(bytes, {.data_type = SauceDataType::binary_text,
+                                 .file_type = static_cast<std::uint8_t>(art.width() / 2),
+                                 .width = static_cast<std::uint16_t>(art.width()),
+                                 .date = date});
     return bytes;
 }
 

@@ -158,4 +158,10 @@ std::vector<std::uint8_t> sauce_trailer(const SauceFields& fields) {
     return trailer;
 }
 
+void append_sauce_trailer(std::vector<std::uint8_t>& data, SauceFields fields) {
+    fields.file_size = static_cast<std::uint32_t>(data.size());
+    const std::vector<std::uint8_t> trailer = sauce_trailer(fields);
+    data.insert(data.end(), trailer.begin(), trailer.end());
+}
+
 } // namespace tilvern

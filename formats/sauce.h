@@ -80,4 +80,7 @@ struct SauceFields {
 // A SUB, then the 128-byte record.
 std::vector<std::uint8_t> sauce_trailer(const SauceFields& fields);
 
+// Ends a writer's data with its trailer, whose file size is the data's.
+void append_sauce_trailer(std::vector<std::uint8_t>& data, SauceFields fields);
+
 } // namespace tilvern

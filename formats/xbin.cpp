@@ -151,15 +151,10 @@ std::vector<std::uint8_t> write_xbin(const Art& art, CalendarDate date) {
         bytes.push_back(cell.character);
         bytes.push_back(cell.attribute);
     }
-    const SauceFields fields{SauceDataType::xbin,
-                             0,
-                             static_cast<std::uint16_t>(art.width()),
-                             static_cast<std::uint16_t>(art.height()),
-                             true,
-                             static_cast<std::uint32_t>(bytes.size()),
-                             date};
-    const std::vector<std::uint8_t> trailer = sauce_trailer(fields);
-    bytes.insert(bytes.end(), trailer.begin(), trailer.end());
+    append_sauce_trailer(bytes, {.data_type = SauceDataType::xbin,
+                                 .width = static_cast<std::uint16_t>(art.width()),
+                                 .height = static_cast<std::uint16_t>(art.height()),
+                                 .date = date});
     return bytes;
 }
 
