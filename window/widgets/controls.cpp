@@ -112,6 +112,12 @@ QLabel* make_label(QWidget* parent, const ControlLayout& layout) {
     return make_label(parent, name_of(layout).c_str(), text_of(layout.caption), place_of(layout));
 }
 
+QCheckBox* make_check_box(QWidget* parent, const ControlLayout& layout) {
+    assert(layout.kind == ControlKind::check_box);
+    return make_check_box(parent, name_of(layout).c_str(), text_of(layout.caption),
+                          place_of(layout));
+}
+
 QScrollBar* make_scroll_bar(QWidget* parent, const ControlLayout& layout) {
     assert(layout.kind == ControlKind::horizontal_bar || layout.kind == ControlKind::vertical_bar);
     const Qt::Orientation orientation =
