@@ -41,8 +41,7 @@ TEST(BlinkPlane, ChangesOnlyTheBlinkingCellsBetweenPhases) {
         const std::uint8_t attribute = clr.bytes()[i];
         EXPECT_EQ(shown.bytes()[i], attribute & 0x7F) << offset;
         const int dark_background = background_of(attribute) & 7;
-        EXPECT_EQ(hidden.bytes()[i],
-                  blinks(attribute) ? dark_background * 17 : shown.bytes()[i])
+        EXPECT_EQ(hidden.bytes()[i], blinks(attribute) ? dark_background * 17 : shown.bytes()[i])
             << offset;
     }
 }

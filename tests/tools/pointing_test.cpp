@@ -42,19 +42,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DragCase{"fill", fill_tool, {3, 4}, {10, 12}, nullptr, nullptr, nullptr, nullptr},
         DragCase{"h_line_rightwards", h_line_tool, {3, 4}, {10, 12}, "3", "10", "4", nullptr},
-        DragCase{"h_line_leftwards_keeps_the_first_row", h_line_tool, {70, 20}, {5, 2}, "5", "70",
-                 "20", nullptr},
-        DragCase{"v_line_downwards", v_line_tool, {3, 4}, {10, 12}, "3", nullptr, "4", "12"},
-        DragCase{"v_line_upwards_keeps_the_first_column", v_line_tool, {79, 22}, {0, 0}, "79",
-                 nullptr, "0", "22"},
-        DragCase{"rectangle", rectangle_tool, {3, 4}, {10, 12}, "3", "10", "4", "12"},
-        DragCase{"rectangle_from_bottom_right", rectangle_tool, {10, 12}, {3, 4}, "3", "10", "4",
-                 "12"},
-        DragCase{"rectangle_across_the_other_diagonal", rectangle_tool, {10, 4}, {3, 12}, "3",
-                 "10", "4", "12"},
-        DragCase{"f_rectangle", f_rectangle_tool, {79, 0}, {0, 22}, "0", "79", "0", "22"},
-        DragCase{"text_takes_the_first_cell", text_tool, {7, 9}, {1, 2}, "7", nullptr, "9",
+        DragCase{"h_line_leftwards_keeps_the_first_row",
+                 h_line_tool,
+                 {70, 20},
+                 {5, 2},
+                 "5",
+                 "70",
+                 "20",
                  nullptr},
+        DragCase{"v_line_downwards", v_line_tool, {3, 4}, {10, 12}, "3", nullptr, "4", "12"},
+        DragCase{"v_line_upwards_keeps_the_first_column",
+                 v_line_tool,
+                 {79, 22},
+                 {0, 0},
+                 "79",
+                 nullptr,
+                 "0",
+                 "22"},
+        DragCase{"rectangle", rectangle_tool, {3, 4}, {10, 12}, "3", "10", "4", "12"},
+        DragCase{
+            "rectangle_from_bottom_right", rectangle_tool, {10, 12}, {3, 4}, "3", "10", "4", "12"},
+        DragCase{"rectangle_across_the_other_diagonal",
+                 rectangle_tool,
+                 {10, 4},
+                 {3, 12},
+                 "3",
+                 "10",
+                 "4",
+                 "12"},
+        DragCase{"f_rectangle", f_rectangle_tool, {79, 0}, {0, 22}, "0", "79", "0", "22"},
+        DragCase{
+            "text_takes_the_first_cell", text_tool, {7, 9}, {1, 2}, "7", nullptr, "9", nullptr},
         DragCase{"no_tool", 6, {3, 4}, {10, 12}, nullptr, nullptr, nullptr, nullptr}),
     [](const testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
@@ -95,8 +113,10 @@ TEST(AreaForDrag, IsWhatDoDrawsFromTheDragsBoxes) {
         texts.clr = "1";
         texts.txt = "ABCDE";
         const PointedBoxes boxes = boxes_for_drag(tool, a, b);
-        for (auto [text, pointed] : {std::pair{&texts.x1, &boxes.x1}, {&texts.x2, &boxes.x2},
-                                     {&texts.y1, &boxes.y1}, {&texts.y2, &boxes.y2}}) {
+        for (auto [text, pointed] : {std::pair{&texts.x1, &boxes.x1},
+                                     {&texts.x2, &boxes.x2},
+                                     {&texts.y1, &boxes.y1},
+                                     {&texts.y2, &boxes.y2}}) {
             if (*pointed) {
                 *text = **pointed;
             }
