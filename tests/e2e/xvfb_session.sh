@@ -150,8 +150,12 @@ start_desktop() {
 # before it starts answering. A window opened before that asks for the size
 # of its frame while Openbox is still busy, and on a loaded machine the
 # editor's short wait for the answer runs out.
+# It runs without its iconify animation: on a loaded machine a click that
+# comes while a minimised window still shrinks on the screen is lost.
 start_window_manager() {
-  openbox --config-file /etc/xdg/openbox/rc.xml </dev/null >"$e2e_work/openbox.log" 2>&1 &
+  sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' \
+    /etc/xdg/openbox/rc.xml >"$e2e_work/openbox.xml"
+  openbox --config-file "$e2e_work/openbox.xml" </dev/null >"$e2e_work/openbox.log" 2>&1 &
   e2e_pids+=($!)
   wait_until sh -c 'xprop -root _NET_CLIENT_LIST | grep -q "(WINDOW)"' ||
     fail "the window manager did not start: $(cat "$e2e_work/openbox.log")"

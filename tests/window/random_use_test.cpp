@@ -569,6 +569,7 @@ class RandomUse {
             note_command(focus); // a focused button takes the space bar as a click
         }
         note_undo_key(QKeyCombination(chosen.modifiers, chosen.key), focus);
+        note_enter(chosen.key, focus);
         const QString text = space ? QStringLiteral(" ") : QString();
         QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), chosen.key, text,
                             chosen.modifiers);
@@ -743,6 +744,17 @@ class RandomUse {
         } else if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
                    key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) {
             command_ = Command::redo;
+        }
+    }
+
+    // Return in any of the tool panel's boxes runs Do, as the Do button does.
+    void note_enter(Qt::Key key, const QWidget* focus) {
+        const ToolPanelWidgets& tools = *form_->tool_panel;
+        const std::vector<const QWidget*> boxes = {tools.chr_box, tools.clr_box, tools.x1_box,
+                                                   tools.x2_box,  tools.y1_box,  tools.y2_box,
+                                                   tools.txt_box};
+        if (key == Qt::Key_Return && std::find(boxes.begin(), boxes.end(), focus) != boxes.end()) {
+            command_ = Command::do_command;
         }
     }
 

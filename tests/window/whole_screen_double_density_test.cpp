@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -37,8 +38,10 @@ class WholeScreenDoubleDensityTest : public QObject {
         form.viewport->v_scroll->setValue(16);
         QTest::mouseClick(form.whole_screen_button, Qt::LeftButton);
         WholeScreenForm& view = *form.whole_screen();
-        QCOMPARE(view.size(), QSize(656, 417));
-        QCOMPARE(view.grid->geometry(), QRect(8, 8, 640, 368));
+        // The grid keeps its logical size, scrolled inside a window that
+        // the screen may make smaller.
+        QCOMPARE(view.grid_area->pos(), QPoint(8, 8));
+        QCOMPARE(view.grid->size(), QSize(640, 368));
         QCOMPARE(view.grid->devicePixelRatioF(), 2.0);
         view.pc_text_check->setChecked(true);
 

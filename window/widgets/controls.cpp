@@ -1,9 +1,9 @@
 #include "window/widgets/controls.h"
 
 #include "window/pictures/fonts.h"
-#include "window/platform/window_manager_frame.h"
 #include "window/widgets/scroll_bar.h"
 #include "window/widgets/undo_keys.h"
+#include "window/widgets/window_placement.h"
 
 #include <algorithm>
 #include <cassert>
@@ -114,6 +114,12 @@ QLabel* make_label(QWidget* parent, const ControlLayout& layout) {
     return make_label(parent, name_of(layout).c_str(), text_of(layout.caption), place_of(layout));
 }
 
+QCheckBox* make_check_box(QWidget* parent, const ControlLayout& layout) {
+    assert(layout.kind == ControlKind::check_box);
+    return make_check_box(parent, name_of(layout).c_str(), text_of(layout.caption),
+                          place_of(layout));
+}
+
 QScrollBar* make_scroll_bar(QWidget* parent, const ControlLayout& layout) {
     assert(layout.kind == ControlKind::horizontal_bar || layout.kind == ControlKind::vertical_bar);
     const Qt::Orientation orientation =
@@ -127,14 +133,8 @@ void centre_on_screen(QWidget* window) {
     if (screen == nullptr) {
         return;
     }
-    // Until the window manager has framed a window, the toolkit counts its
-    // frame as none, and the title bar it adds later would push the window
-    // below the middle; so the frame is asked for first.
     const QRect inside = window->geometry();
-    const QRect toolkit_frame = window->frameGeometry();
-    const QMargins frame = window_manager_frame(window).value_or(
-        QMargins(inside.left() - toolkit_frame.left(), inside.top() - toolkit_frame.top(),
-                 toolkit_frame.right() - inside.right(), toolkit_frame.bottom() - inside.bottom()));
+    const QMargins frame = frame_margins(window);
     const QRect available = screen->availableGeometry();
     QRect place = inside.marginsAdded(frame);
     place.moveCenter(available.center());

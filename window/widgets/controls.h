@@ -44,6 +44,7 @@ QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation o
 QPushButton* make_button(QWidget* parent, const ControlLayout& layout);
 QLineEdit* make_box(QWidget* parent, const ControlLayout& layout);
 QLabel* make_label(QWidget* parent, const ControlLayout& layout); // a label or an auto-label
+QCheckBox* make_check_box(QWidget* parent, const ControlLayout& layout);
 QScrollBar* make_scroll_bar(QWidget* parent, const ControlLayout& layout);
 QRect place_of(const ControlLayout& layout);
 

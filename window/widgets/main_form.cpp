@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace tilvern {
 namespace {
@@ -85,6 +86,12 @@ MainForm::MainForm(ScreenSession& session, MessageSeam& messages, FileDialogSeam
     connect(undo_controls, &UndoControls::undo_asked, &session_, &ScreenSession::undo);
     connect(undo_controls, &UndoControls::redo_asked, &session_, &ScreenSession::redo);
     connect(whole_screen_button, &QPushButton::clicked, this, &MainForm::show_whole_screen);
+    // A text box has no use of its own for these keys, so they work in
+    // every control of the window.
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, save_button,
+            &QPushButton::click);
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, load_button,
+            &QPushButton::click);
 
     start_up();
     centre_on_screen(this);
@@ -159,8 +166,8 @@ void MainForm::save_screen_command() {
 // Made on first use, so that the start-up makes none of its widgets.
 void MainForm::show_whole_screen() {
     if (whole_screen_ == nullptr) {
-        whole_screen_ =
-            new WholeScreenForm(this, session_, *viewport, *file_box, messages_, file_dialogs_);
+        whole_screen_ = new WholeScreenForm(this, session_, *viewport, *tool_panel, *pickers,
+                                            *file_box, messages_, file_dialogs_);
         // It shows each undo and redo, and takes their keys too.
         undo_controls->take_keys_in(whole_screen_);
     }

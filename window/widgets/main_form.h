@@ -1,5 +1,6 @@
 #pragma once
-// The main window: every command of the program is one of its controls. It
+// The main window: every command of the program is one of its controls;
+// Ctrl+S presses Save screen and Ctrl+O Load screen. It
 // runs the start-up when it is made (before it is first shown) and the
 // shut-down when the user closes it, which may cancel the close.
 

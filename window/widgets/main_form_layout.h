@@ -24,6 +24,8 @@ enum class ControlKind {
     line,      // drawn on the form: from (left, top) to (left + width, top + height)
     outline,   // a one-pixel frame drawn over the control beneath it
     tile_grid, // the 15 x 7 tiles, sized by themselves
+    check_box,
+    screen_grid, // the whole screen's cells, scrolled where the window is too small for them
 };
 
 inline constexpr int no_focus = -1;

@@ -55,6 +55,10 @@ ToolPanelWidgets::ToolPanelWidgets(QWidget* form, ScreenSession& session, Messag
         connect(button, &QPushButton::clicked, this, [this, index] { press_tool_button(index); });
     }
     connect(do_button, &QPushButton::clicked, this, &ToolPanelWidgets::run_do);
+    // Enter in a box runs Do as its button does; the box keeps its text.
+    for (QLineEdit* box : {chr_box, clr_box, x1_box, x2_box, y1_box, y2_box, txt_box}) {
+        connect(box, &QLineEdit::returnPressed, this, &ToolPanelWidgets::run_do);
+    }
 
     // A screen reader names each box by the caption of its label.
     const std::pair<QLineEdit*, QLabel*> pairs[] = {

@@ -1,8 +1,8 @@
 #pragma once
 // The tool panel's controls: the six tool buttons, `tool_label`, the number
 // boxes with their labels, `txt_box` and `do_button`. A tool button sets the
-// panel up for its tool; Do has the session draw with the tool and shows its
-// warning, if any.
+// panel up for its tool; Do, or Enter in any of the boxes, has the session
+// draw with the tool and shows its warning, if any.
 
 #include "document/editor_state.h"
 #include "session/screen_session.h"

@@ -5,6 +5,9 @@
 #include "window/pictures/picture_file.h"
 #include "window/widgets/spoken_text.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -29,6 +32,7 @@ WholeScreenGrid::WholeScreenGrid(QWidget* parent)
     setObjectName(QStringLiteral("whole_screen_grid"));
     setAccessibleName(QStringLiteral("Whole screen"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
     setFixedSize(screen_picture_size);
 }
 
@@ -103,8 +107,26 @@ QRect WholeScreenGrid::outline_rect(Cell origin) {
             viewport_columns * screen_cell_width, viewport_rows * screen_cell_height};
 }
 
+QRect WholeScreenGrid::area_rect(CellArea area) {
+    return cell_rect(area.first).united(cell_rect(area.last));
+}
+
+void WholeScreenGrid::set_tool_area(std::optional<CellArea> area) {
+    if (area == tool_area_) {
+        return;
+    }
+    if (tool_area_) {
+        update(area_rect(*tool_area_));
+    }
+    if (area) {
+        update(area_rect(*area));
+    }
+    tool_area_ = area;
+}
+
 // The outline is two rings inside the outlined cells, black outside and
-// white within, so that one of them stands out on any colour.
+// white within, so that one of them stands out on any colour; the tool's
+// cells are ringed yellow within black, over the viewport's outline.
 void WholeScreenGrid::paintEvent(QPaintEvent* event) {
     if (devicePixelRatioF() != picture_->device_pixel_ratio()) {
         redraw_picture(picture_->look(), devicePixelRatioF());
@@ -120,18 +142,67 @@ void WholeScreenGrid::paintEvent(QPaintEvent* event) {
         fill_ring(painter, outline, Qt::black);
         fill_ring(painter, outline.adjusted(1, 1, -1, -1), Qt::white);
     }
+    if (tool_area_ && area.intersects(area_rect(*tool_area_))) {
+        const QRect ring = area_rect(*tool_area_);
+        fill_ring(painter, ring, Qt::black);
+        fill_ring(painter, ring.adjusted(1, 1, -1, -1), Qt::yellow);
+    }
 }
 
 void WholeScreenGrid::mousePressEvent(QMouseEvent* event) {
     pressed_cell_ =
         event->button() == Qt::LeftButton ? cell_at(event->position().toPoint()) : std::nullopt;
+    shift_pressed_ = event->modifiers().testFlag(Qt::ShiftModifier);
+    drag_end_.reset();
+}
+
+// A drag goes on past the grid's edge, held to its last row or column.
+void WholeScreenGrid::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    point_at(cell_at(point));
+    if (!pressed_cell_ || !event->buttons().testFlag(Qt::LeftButton)) {
+        return;
+    }
+    const Cell end{std::clamp(point.x() / screen_cell_width, 0, screen_width - 1),
+                   std::clamp(point.y() / screen_cell_height, 0, screen_height - 1)};
+    if (end == drag_end_) {
+        return;
+    }
+    if (end == *pressed_cell_) {
+        drag_end_.reset();
+        emit drag_dropped();
+        return;
+    }
+    drag_end_ = end;
+    emit dragged(*pressed_cell_, end);
 }
 
 void WholeScreenGrid::mouseReleaseEvent(QMouseEvent* event) {
     const std::optional<Cell> pressed = std::exchange(pressed_cell_, std::nullopt);
-    if (event->button() == Qt::LeftButton && pressed &&
-        cell_at(event->position().toPoint()) == pressed) {
-        emit cell_clicked(pressed->x, pressed->y);
+    const std::optional<Cell> dragged_to = std::exchange(drag_end_, std::nullopt);
+    if (event->button() != Qt::LeftButton || !pressed) {
+        return;
+    }
+    if (dragged_to) {
+        emit drag_ended(*pressed, *dragged_to);
+    } else if (cell_at(event->position().toPoint()) == pressed) {
+        if (shift_pressed_) {
+            emit cell_shift_clicked(*pressed);
+        } else {
+            emit cell_clicked(pressed->x, pressed->y);
+        }
+    }
+}
+
+void WholeScreenGrid::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    point_at(std::nullopt);
+}
+
+void WholeScreenGrid::point_at(std::optional<Cell> cell) {
+    if (cell != pointed_cell_) {
+        pointed_cell_ = cell;
+        emit cell_pointed(cell);
     }
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The whole-screen grid: all 80 x 23 cells at 8 x 16 pixels each, cell
 // (x, y) at (8x, 16y), in one of the two looks, with the cells the viewport
-// shows outlined. It shows only what it is given; a click on a cell is
-// reported for the viewport to follow.
+// shows outlined. It shows only what it is given. It reports the pointer:
+// the cell under it, a plain click on a cell (press and release on the same
+// cell) for the viewport to follow, a Shift+click, and a drag from one cell
+// to another while it goes on and where it ends. During a drag it outlines
+// the cells it is given as the tool's.
 
 #include "document/plane.h"
 #include "document/viewport_cells.h"
+#include "tools/pointing.h"
 #include "window/pictures/screen_look.h"
 #include "window/pictures/screen_picture.h"
 
@@ -42,23 +46,44 @@ class WholeScreenGrid : public QWidget {
     static std::optional<Cell> cell_at(QPoint point);
     // The cells the viewport at origin shows.
     static QRect outline_rect(Cell origin);
+    static QRect area_rect(CellArea area);
+
+    // The cells outlined as a tool's, or nothing.
+    void set_tool_area(std::optional<CellArea> area);
+    std::optional<CellArea> tool_area() const { return tool_area_; }
 
   signals:
     void cell_clicked(int x, int y);
+    void cell_shift_clicked(tilvern::Cell cell);
+    // The pointer is over cell, or (nothing) over no cell.
+    void cell_pointed(std::optional<tilvern::Cell> cell);
+    // A drag from a has reached b, or has been let go there.
+    void dragged(tilvern::Cell a, tilvern::Cell b);
+    void drag_ended(tilvern::Cell a, tilvern::Cell b);
+    // The drag came back to where it started, or was given up.
+    void drag_dropped();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     // The picture drawn afresh from its own codes, in another look or at
     // another pixel ratio.
     void redraw_picture(ScreenLook look, qreal device_pixel_ratio);
 
+    void point_at(std::optional<Cell> cell);
+
     std::unique_ptr<ScreenPicture> picture_;
     Cell origin_;
     std::optional<Cell> pressed_cell_;
+    bool shift_pressed_ = false;
+    std::optional<Cell> pointed_cell_;
+    std::optional<Cell> drag_end_;
+    std::optional<CellArea> tool_area_;
 };
 
 } // namespace tilvern
