@@ -521,7 +521,7 @@ class MainFormTest : public QObject {
         QCOMPARE(fixture.messages.shown.size(), 1);
         const RecordedMessage& question = fixture.messages.shown.first();
         QCOMPARE(question.icon, MessageIcon::question);
-        QCOMPARE(question.buttons, MessageButtons::yes_no);
+        QCOMPARE(question.buttons, MessageButtons::yes_no_default_no);
         QCOMPARE(question.text,
                  QStringLiteral("Save changes?\r\nSelect 'Yes' if you want to quit, or 'No' to go "
                                 "back and do saving or something."));
