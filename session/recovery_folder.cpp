@@ -3,6 +3,7 @@
 #include "document/recovery_record.h"
 #include "files/regular_file_reading.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <unistd.h>
@@ -29,14 +30,21 @@ std::unique_ptr<QLockFile> take_stale_lock(const QString& recovery_file) {
     return lock;
 }
 
-void remove_locks_without_files(const QDir& folder) {
-    const QStringList locks =
-        folder.entryList({QStringLiteral("*") + recovery_suffix + lock_suffix}, QDir::Files);
-    for (const QString& name : locks) {
-        const QString file = folder.filePath(name.chopped(lock_suffix.size()));
-        if (!QFileInfo::exists(file)) {
-            // Taking the stale lock and letting it go removes it.
-            static_cast<void>(take_stale_lock(file));
+// The recovery file a name in the folder belongs to: the file itself, its
+// lock, or a new file the safe replace left beside it, named after it.
+QString recovery_file_of(const QString& name) {
+    const qsizetype end = name.indexOf(recovery_suffix);
+    return end < 0 ? QString() : name.left(end + recovery_suffix.size());
+}
+
+// What a gone editor's write left beside its recovery file (the new file it
+// was writing), which nobody will rename into place now.
+void remove_leftovers(const QDir& folder, const QString& recovery_file) {
+    const QString lock = recovery_file + lock_suffix;
+    for (const QString& name : folder.entryList({recovery_file + QStringLiteral(".*")},
+                                                QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name != lock) {
+            QFile::remove(folder.filePath(name));
         }
     }
 }
@@ -53,20 +61,35 @@ QString own_recovery_file_name() {
 
 QString recovery_lock_path(const QString& recovery_file) { return recovery_file + lock_suffix; }
 
+// Each name is looked at once its stale lock is taken, so that a running
+// editor's files are never touched. A lock with no recovery file beside it
+// goes as its lock is let go.
 std::vector<LeftRecoveryFile> left_recovery_files(const QString& folder) {
     std::vector<LeftRecoveryFile> left;
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists()) {
         return left;
     }
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*") + recovery_suffix},
-                                                  QDir::Files, QDir::Time | QDir::Reversed);
-    for (const QFileInfo& file : files) {
-        if (auto lock = take_stale_lock(file.filePath())) {
-            left.push_back({file.filePath(), std::move(lock)});
+    QStringList names;
+    for (const QString& name : dir.entryList({QStringLiteral("*") + recovery_suffix + u'*'},
+                                             QDir::Files | QDir::Hidden | QDir::System)) {
+        if (const QString file = recovery_file_of(name); !file.isEmpty() && !names.contains(file)) {
+            names.append(file);
         }
     }
-    remove_locks_without_files(dir);
+    for (const QString& name : names) {
+        auto lock = take_stale_lock(dir.filePath(name));
+        if (lock == nullptr) {
+            continue;
+        }
+        remove_leftovers(dir, name);
+        if (QFileInfo::exists(dir.filePath(name))) {
+            left.push_back({dir.filePath(name), std::move(lock)});
+        }
+    }
+    std::sort(left.begin(), left.end(), [](const LeftRecoveryFile& a, const LeftRecoveryFile& b) {
+        return QFileInfo(a.path).lastModified() < QFileInfo(b.path).lastModified();
+    });
     return left;
 }
 

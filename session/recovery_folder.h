@@ -30,8 +30,9 @@ struct LeftRecoveryFile {
 };
 
 // Every recovery file in folder whose editor is gone, oldest first, each
-// with its lock taken. Lock files left without a recovery file are removed
-// on the way.
+// with its lock taken. What else a gone editor left (a lock without a
+// recovery file, a new file its last write did not finish) is removed on
+// the way.
 std::vector<LeftRecoveryFile> left_recovery_files(const QString& folder);
 
 // The bytes of the recovery file at path, cut one byte past the longest a
