@@ -29,6 +29,7 @@ RecoveryKeeper::RecoveryKeeper(ScreenSession& session, QString folder, Clock clo
       own_lock_(recovery_lock_path(own_file_)),
       writer_(QFile::encodeName(own_file_).toStdString()) {
     timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer); // a coarse one may wait 5 % longer than asked
     connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::write_when_due);
     connect(&session_, &ScreenSession::screen_changed, this, &RecoveryKeeper::note_change);
     connect(&session_, &ScreenSession::unsaved_changed, this, &RecoveryKeeper::unsaved_changed);
