@@ -31,9 +31,7 @@ void recovery_write_on_the_gui_thread(benchmark::State& state) {
         keeper.set_path(QByteArray::number(static_cast<qlonglong>(now.time_since_epoch().count())));
         keeper.write_when_due();
     }
-    state.PauseTiming();
-    keeper.wait_until_written();
-    state.ResumeTiming();
+    keeper.wait_until_written(); // after the timed loop
     state.counters["writes"] = keeper.write_count();
 }
 BENCHMARK(recovery_write_on_the_gui_thread)->Unit(benchmark::kMicrosecond);
