@@ -1,7 +1,9 @@
 // Tilvern: starts the editor's one window on the program's one screen
-// session, the owner of its editor state.
+// session, the owner of its editor state, which keeps a recovery file of an
+// unsaved screen in the user's state folder.
 
 #include "files/setup_file.h"
+#include "session/recovery_keeper.h"
 #include "session/screen_session.h"
 #include "window/accessibility/accessibility.h"
 #include "window/widgets/file_dialog_seam.h"
@@ -14,6 +16,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -55,6 +58,18 @@ std::string config_folder() {
                              : QFile::encodeName(generic + u'/' + program_id).toStdString();
 }
 
+// The user's state folder for the program, where recovery files live:
+// $XDG_STATE_HOME/org.tilvern.Tilvern, by default under ~/.local/state. (The
+// toolkit names this folder only from Qt 6.7 on.) Empty when neither is set.
+QString recovery_folder() {
+    QString state_home = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state_home)) {
+        const QString home = QDir::homePath();
+        state_home = home.isEmpty() ? QString() : home + QStringLiteral("/.local/state");
+    }
+    return state_home.isEmpty() ? QString() : state_home + u'/' + program_id;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -68,10 +83,12 @@ int main(int argc, char* argv[]) {
     tilvern::install_accessibility();
 
     tilvern::ScreenSession session;
+    tilvern::RecoveryKeeper recovery(session, recovery_folder());
     tilvern::QtMessageBoxes messages;
     tilvern::QtFileDialogs file_dialogs;
     tilvern::MainForm main_form(session, messages, file_dialogs,
                                 tilvern::place_setup_file(program_folder(), config_folder()));
+    main_form.keep_recovery(recovery);
     main_form.show();
     return QApplication::exec();
 }

@@ -31,6 +31,13 @@ MainForm& FormFixture::start() {
     return *form;
 }
 
+MainForm& FormFixture::start_keeping_recovery() {
+    recovery = std::make_unique<RecoveryKeeper>(session, recovery_folder(), [this] { return now; });
+    start();
+    form->keep_recovery(*recovery);
+    return *form;
+}
+
 SetupFilePlace FormFixture::setup_file_place() const {
     return place_setup_file(program_folder_bytes.toStdString(), config_folder().toStdString());
 }

@@ -5,11 +5,13 @@
 
 #include "document/editor_state.h"
 #include "document/screen_snapshot.h"
+#include "session/recovery_keeper.h"
 #include "session/screen_session.h"
 #include "support/recording_messages.h"
 #include "support/temporary_folder.h"
 #include "window/widgets/main_form.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -33,6 +35,9 @@ class FormFixture {
     // Makes the main window, which runs its start-up, with the setup file
     // placed as the program places it.
     MainForm& start();
+    // The same, and then keeps a recovery file in recovery_folder(), timed by
+    // the fixture's clock, offering first what is there.
+    MainForm& start_keeping_recovery();
     // Where the program would place the setup file for this folder.
     SetupFilePlace setup_file_place() const;
 
@@ -51,8 +56,15 @@ class FormFixture {
     QByteArray config_folder() const;
     QByteArray config_setup_path() const;
 
+    // The user's state folder for the program: missing until a recovery file
+    // is first written.
+    QString recovery_folder() const {
+        return QFile::decodeName(state_home.path()) + QStringLiteral("/org.tilvern.Tilvern");
+    }
+
     TemporaryFolder temporary_folder;
     TemporaryFolder config_home;
+    TemporaryFolder state_home;
     QByteArray program_folder_bytes;
     // The state the window shows, as its session holds it.
     const EditorState& state() const { return session.state(); }
@@ -69,6 +81,9 @@ class FormFixture {
     }
 
     ScreenSession session;
+    // The time the recovery writes are spaced by, which a test moves on.
+    std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
+    std::unique_ptr<RecoveryKeeper> recovery;
     RecordingMessages messages;
     std::unique_ptr<MainForm> form;
 };

@@ -19,10 +19,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace tilvern;
 
@@ -613,7 +615,7 @@ class MainFormTest : public QObject {
         QCOMPARE(fixture.messages.shown.size(), 1);
         const RecordedMessage& question = fixture.messages.shown.first();
         QCOMPARE(question.icon, MessageIcon::question);
-        QCOMPARE(question.buttons, MessageButtons::yes_no);
+        QCOMPARE(question.buttons, MessageButtons::yes_no_default_no);
         QCOMPARE(question.text,
                  QStringLiteral("Save changes?\r\nSelect 'Yes' if you want to quit, or 'No' to go "
                                 "back and do saving or something."));
@@ -625,6 +627,37 @@ class MainFormTest : public QObject {
         fixture.messages.answer_next(MessageAnswer::yes);
         QVERIFY(form.close());
         QCOMPARE(fixture.messages.shown.size(), 2);
+        QVERIFY(!form.isVisible());
+    }
+
+    // With the toolkit's own box: one Enter goes back to the drawing, and Yes
+    // still quits.
+    void enter_at_the_close_question_keeps_the_window() {
+        FormFixture fixture;
+        QtMessageBoxes messages;
+        MainForm form(fixture.session, messages, fixture.setup_file_place());
+        form.show();
+        fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(4, 4) = 7; });
+        QString asked;
+        const auto answer_with = [&](auto press) {
+            QTimer::singleShot(0, [&, press] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box != nullptr);
+                asked = box->text();
+                press(box);
+            });
+        };
+        answer_with([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+        QVERIFY(!form.close());
+        QVERIFY(asked.startsWith(QStringLiteral("Save changes?")));
+        QVERIFY(form.isVisible());
+        QCOMPARE(fixture.state().screen_chr(4, 4), 7);
+        QVERIFY(fixture.session.changed());
+
+        asked.clear();
+        answer_with([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        QVERIFY(form.close());
+        QVERIFY(asked.startsWith(QStringLiteral("Save changes?")));
         QVERIFY(!form.isVisible());
     }
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +45,49 @@ class MessageSeamTest : public QObject {
         QCOMPARE(box->standardButtons(), box_buttons);
     }
 
+    // Yes is the default unless the buttons name No, which then has the focus.
+    void names_the_default_button_data() {
+        QTest::addColumn<MessageButtons>("buttons");
+        QTest::addColumn<QMessageBox::StandardButton>("default_button");
+        QTest::newRow("yes_no") << MessageButtons::yes_no << QMessageBox::NoButton;
+        QTest::newRow("yes_no_default_no") << MessageButtons::yes_no_default_no << QMessageBox::No;
+    }
+    void names_the_default_button() {
+        QFETCH(MessageButtons, buttons);
+        QFETCH(QMessageBox::StandardButton, default_button);
+        const auto box =
+            build_message_box(nullptr, MessageIcon::question, QStringLiteral("Sure?"), buttons);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(static_cast<QAbstractButton*>(box->defaultButton()), box->button(default_button));
+    }
+
+    // Enter and Escape both answer No where No is the default.
+    void keys_answer_the_default_no_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << MessageAnswer::no;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << MessageAnswer::no;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << MessageAnswer::no;
+        QTest::newRow("Y") << int(Qt::Key_Y) << MessageAnswer::yes;
+    }
+    void keys_answer_the_default_no() {
+        QFETCH(int, key);
+        QFETCH(MessageAnswer, answer);
+        QString focused;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            auto* button = qobject_cast<QAbstractButton*>(box->focusWidget());
+            focused = button != nullptr ? button->text() : QString();
+            QTest::keyClick(box, static_cast<Qt::Key>(key));
+        });
+        QtMessageBoxes messages;
+        QCOMPARE(messages.show(MessageIcon::question, QStringLiteral("Sure?"),
+                               MessageButtons::yes_no_default_no),
+                 answer);
+        QCOMPARE(focused, QStringLiteral("&No"));
+    }
+
     void shows_line_breaks_as_lines() {
         const auto box = build_message_box(nullptr, MessageIcon::information,
                                            QStringLiteral("x = 1\r\ny = 2"), MessageButtons::ok);
@@ -57,6 +101,8 @@ class MessageSeamTest : public QObject {
         QTest::newRow("ok") << MessageButtons::ok << QMessageBox::Ok << MessageAnswer::ok;
         QTest::newRow("yes") << MessageButtons::yes_no << QMessageBox::Yes << MessageAnswer::yes;
         QTest::newRow("no") << MessageButtons::yes_no << QMessageBox::No << MessageAnswer::no;
+        QTest::newRow("yes where no is the default")
+            << MessageButtons::yes_no_default_no << QMessageBox::Yes << MessageAnswer::yes;
     }
     void returns_the_button_pressed() {
         QFETCH(MessageButtons, buttons);

@@ -104,7 +104,7 @@ const std::map<QString, OwnMessage>& own_messages() {
         add(MessageIcon::error, {"Couldn't load the file!", "Error with loading!",
                                  "Couldn't save the file!", "Couldn't get the setup file loaded!"});
         add(MessageIcon::information, {"All loaded!", "Stuff saved!"});
-        all[save_changes_question] = {MessageIcon::question, MessageButtons::yes_no};
+        all[save_changes_question] = {MessageIcon::question, MessageButtons::yes_no_default_no};
         return all;
     }();
     return messages;
@@ -608,7 +608,7 @@ class RandomUse {
         if (changed) {
             const RecordedMessage& question = answers_.shown.front();
             if (question.text != save_changes_question || question.icon != MessageIcon::question ||
-                question.buttons != MessageButtons::yes_no) {
+                question.buttons != MessageButtons::yes_no_default_no) {
                 return QStringLiteral("the close asked '%1'").arg(question.text);
             }
             count(question.text);

@@ -482,7 +482,7 @@ class WholeScreenTest : public QObject {
     // The converter's file and the editor's are one and the same.
     void pc_text_export_writes_the_toolkit_free_file() {
         WholeScreenFixture fixture;
-        MainForm& form = fixture.start();
+        fixture.start();
         fixture.change_screen([](ScreenSnapshot& screen) {
             for (int offset = 0; offset < 80 * 23; ++offset) {
                 screen.screen_chr.bytes()[static_cast<std::size_t>(offset)] =

@@ -7,6 +7,7 @@
 #include "window/widgets/controls.h"
 #include "window/widgets/credits_form.h"
 #include "window/widgets/picker_widgets.h"
+#include "window/widgets/recovery_offer.h"
 #include "window/widgets/tool_panel_widgets.h"
 #include "window/widgets/undo_controls.h"
 #include "window/widgets/viewport.h"
@@ -123,6 +124,17 @@ void MainForm::load_setup_file() {
         QByteArray::fromStdString(fallback_file_box_path(setup_file_place_.program_folder))));
 }
 
+void MainForm::keep_recovery(RecoveryKeeper& keeper) {
+    recovery_ = &keeper;
+    keeper.set_path(file_box_path());
+    connect(file_box, &QLineEdit::textChanged, &keeper,
+            [this, &keeper] { keeper.set_path(file_box_path()); });
+    offer_recovery_files(keeper, messages_, [this](const RecoveryRecord& record) {
+        show_path(PathText(QByteArray::fromStdString(record.path)));
+        session_.replace_screen(record.screen);
+    });
+}
+
 void MainForm::show_path(PathText path) {
     file_box->setText(path.text());
     shown_path_ = std::move(path);
@@ -179,15 +191,18 @@ void MainForm::show_whole_screen() {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-    const bool quit =
-        !session_.changed() || messages_.show(MessageIcon::question, save_changes_question,
-                                              MessageButtons::yes_no) == MessageAnswer::yes;
+    const bool quit = !session_.changed() ||
+                      messages_.show(MessageIcon::question, save_changes_question,
+                                     MessageButtons::yes_no_default_no) == MessageAnswer::yes;
     // The path is remembered on every close; a setup file that cannot be
     // written does not hold the close up.
     write_setup_file(setup_file_place_, file_box_path().toStdString());
     if (quit) {
         if (whole_screen_ != nullptr) {
             whole_screen_->close();
+        }
+        if (recovery_ != nullptr) {
+            recovery_->end();
         }
         event->accept();
     } else {

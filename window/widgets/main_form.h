@@ -5,6 +5,7 @@
 // shut-down when the user closes it, which may cancel the close.
 
 #include "files/setup_file.h"
+#include "session/recovery_keeper.h"
 #include "session/screen_session.h"
 #include "window/widgets/file_dialog_seam.h"
 #include "window/widgets/message_seam.h"
@@ -50,6 +51,10 @@ class MainForm : public QWidget {
     QPushButton* const whole_screen_button;
 
     void draw_screen();
+    // After the start-up: offers what editors that are gone left unsaved,
+    // then keeps keeper's recovery file up to date with the file box. A close
+    // that quits ends the keeper.
+    void keep_recovery(RecoveryKeeper& keeper);
     // The whole-screen window, made when it is first opened (null before).
     WholeScreenForm* whole_screen() const { return whole_screen_; }
 
@@ -74,6 +79,7 @@ class MainForm : public QWidget {
     const SetupFilePlace setup_file_place_;
     PathText shown_path_; // what file_box was last given, and the bytes it stands for
     WholeScreenForm* whole_screen_ = nullptr;
+    RecoveryKeeper* recovery_ = nullptr;
 };
 
 } // namespace tilvern

@@ -20,8 +20,8 @@ QMessageBox::Icon box_icon(MessageIcon icon) {
 }
 
 QMessageBox::StandardButtons box_buttons(MessageButtons buttons) {
-    return buttons == MessageButtons::yes_no ? QMessageBox::Yes | QMessageBox::No
-                                             : QMessageBox::StandardButtons(QMessageBox::Ok);
+    return buttons == MessageButtons::ok ? QMessageBox::StandardButtons(QMessageBox::Ok)
+                                         : QMessageBox::Yes | QMessageBox::No;
 }
 
 } // namespace
@@ -34,6 +34,9 @@ std::unique_ptr<QMessageBox> build_message_box(QWidget* parent, MessageIcon icon
     auto box = std::make_unique<QMessageBox>(box_icon(icon), message_title, shown,
                                              box_buttons(buttons), parent);
     box->setTextFormat(Qt::PlainText);
+    if (buttons == MessageButtons::yes_no_default_no) {
+        box->setDefaultButton(QMessageBox::No); // which takes the focus as the box opens
+    }
     return box;
 }
 
@@ -45,7 +48,7 @@ MessageAnswer QtMessageBoxes::show(MessageIcon icon, const QString& text, Messag
     case QMessageBox::No:
         return MessageAnswer::no;
     default:
-        return buttons == MessageButtons::yes_no ? MessageAnswer::no : MessageAnswer::ok;
+        return buttons == MessageButtons::ok ? MessageAnswer::ok : MessageAnswer::no;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one way the program shows a message box: every box is titled
-// "Tilvern" and carries one icon and either OK or Yes and No. The window
+// "Tilvern" and carries one icon and either OK or Yes and No, of which Yes
+// is the default button unless the buttons name No. The window
 // holds a MessageSeam and never builds a QMessageBox itself, so tests can
 // record what would be shown and answer questions without a modal loop.
 
@@ -14,7 +15,9 @@ class QWidget;
 namespace tilvern {
 
 enum class MessageIcon { information, warning, error, question };
-enum class MessageButtons { ok, yes_no };
+// yes_no_default_no: Yes and No, with No the default button and the focus,
+// so that Enter goes back as Escape does.
+enum class MessageButtons { ok, yes_no, yes_no_default_no };
 enum class MessageAnswer { ok, yes, no };
 
 inline const QString message_title = QStringLiteral("Tilvern");

@@ -1,0 +1,141 @@
+// Which recovery files a start finds: only those whose editor is gone, by
+// its lock; and what it clears away of a gone editor besides.
+
+#include "document/recovery_record.h"
+#include "session/recovery_folder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+
+namespace tilvern {
+namespace {
+
+class RecoveryFolderTest : public ::testing::Test {
+  protected:
+    QString file(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+    QString put_recovery_file(const QString& name) const {
+        const QString path = file(name);
+        std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary);
+        out << recovery_file_bytes({ScreenSnapshot{}, "screen.bin", 0});
+        return path;
+    }
+
+    // A lock as an editor that then died leaves it: taken in a process of
+    // its own that ends without letting it go.
+    static void lock_in_a_process_that_ends(const QString& recovery_file) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            QLockFile lock(recovery_lock_path(recovery_file));
+            ::_exit(lock.tryLock(0) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_TRUE(QFile::exists(recovery_lock_path(recovery_file)));
+    }
+
+    QStringList names() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    static QStringList paths(const std::vector<LeftRecoveryFile>& left) {
+        QStringList result;
+        for (const LeftRecoveryFile& found : left) {
+            result.append(found.path);
+        }
+        return result;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(RecoveryFolderTest, OffersTheFileOfAnEditorThatIsGone) {
+    const QString gone = put_recovery_file(QStringLiteral("1-1.recovery"));
+    lock_in_a_process_that_ends(gone);
+    EXPECT_EQ(paths(left_recovery_files(folder.path())), QStringList{gone});
+}
+
+TEST_F(RecoveryFolderTest, OffersAFileWithoutALock) {
+    const QString unlocked = put_recovery_file(QStringLiteral("2-2.recovery"));
+    EXPECT_EQ(paths(left_recovery_files(folder.path())), QStringList{unlocked});
+}
+
+// However long ago its editor took the lock: only a dead owner makes it stale.
+TEST_F(RecoveryFolderTest, LeavesTheFileOfARunningEditorAlone) {
+    const QString running = put_recovery_file(QStringLiteral("3-3.recovery"));
+    QLockFile lock(recovery_lock_path(running));
+    ASSERT_TRUE(lock.tryLock(0));
+    const utimbuf a_day_ago{::time(nullptr) - 86'400, ::time(nullptr) - 86'400};
+    ASSERT_EQ(::utime(QFile::encodeName(recovery_lock_path(running)).constData(), &a_day_ago), 0);
+    EXPECT_TRUE(left_recovery_files(folder.path()).empty());
+    EXPECT_TRUE(QFile::exists(running));
+    EXPECT_TRUE(lock.isLocked());
+}
+
+TEST_F(RecoveryFolderTest, OffersOnlyTheGoneOfSeveral) {
+    const QString running = put_recovery_file(QStringLiteral("4-4.recovery"));
+    QLockFile lock(recovery_lock_path(running));
+    ASSERT_TRUE(lock.tryLock(0));
+    const QString gone = put_recovery_file(QStringLiteral("5-5.recovery"));
+    lock_in_a_process_that_ends(gone);
+    EXPECT_EQ(paths(left_recovery_files(folder.path())), QStringList{gone});
+}
+
+// The lock found is held until the file is dealt with: a second editor
+// starting meanwhile does not offer it too.
+TEST_F(RecoveryFolderTest, AFoundFileIsNotFoundTwice) {
+    put_recovery_file(QStringLiteral("6-6.recovery"));
+    std::vector<LeftRecoveryFile> first = left_recovery_files(folder.path());
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_TRUE(left_recovery_files(folder.path()).empty());
+    remove_left_recovery_file(first.front());
+    EXPECT_TRUE(names().isEmpty());
+}
+
+TEST_F(RecoveryFolderTest, ClearsWhatAGoneEditorLeftBeside) {
+    const QString gone = file(QStringLiteral("7-7.recovery"));
+    lock_in_a_process_that_ends(gone);
+    put_recovery_file(QStringLiteral("7-7.recovery.new-7-0"));
+    const QString running = file(QStringLiteral("8-8.recovery"));
+    QLockFile lock(recovery_lock_path(running));
+    ASSERT_TRUE(lock.tryLock(0));
+    put_recovery_file(QStringLiteral("8-8.recovery.new-8-0"));
+
+    EXPECT_TRUE(left_recovery_files(folder.path()).empty());
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("8-8.recovery.lock"),
+                                    QStringLiteral("8-8.recovery.new-8-0")}));
+}
+
+TEST_F(RecoveryFolderTest, FindsNothingInAFolderThatIsNotThere) {
+    EXPECT_TRUE(left_recovery_files(file(QStringLiteral("missing"))).empty());
+    EXPECT_TRUE(left_recovery_files(QString()).empty());
+}
+
+TEST_F(RecoveryFolderTest, ReadsAtMostOneBytePastTheLongestFile) {
+    const QString path = file(QStringLiteral("9-9.recovery"));
+    {
+        std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary);
+        out << std::string(longest_recovery_file + 100, 'x');
+    }
+    EXPECT_EQ(read_recovery_file(path)->size(), longest_recovery_file + 1);
+    EXPECT_FALSE(read_recovery_file(file(QStringLiteral("none.recovery"))));
+}
+
+TEST(OwnRecoveryFileName, NamesTheProcessAndDiffersFromStartToStart) {
+    const QString first = own_recovery_file_name();
+    EXPECT_TRUE(first.startsWith(QString::number(::getpid()) + u'-'));
+    EXPECT_TRUE(first.endsWith(QStringLiteral(".recovery")));
+    EXPECT_NE(own_recovery_file_name(), first);
+}
+
+} // namespace
+} // namespace tilvern

@@ -1,0 +1,387 @@
+// The recovery file as the window keeps it: written soon after a change and
+// at most once in two seconds, gone once the screen is saved, undone to the
+// saved mark or closed; and the next start's offer of what a gone editor left.
+
+#include "document/recovery_record.h"
+#include "session/recovery_folder.h"
+#include "support/form_fixture.h"
+#include "window/widgets/recovery_offer.h"
+
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tilvern;
+using namespace std::chrono_literals;
+
+namespace {
+
+ScreenSnapshot patterned_screen(int seed) {
+    ScreenSnapshot screen;
+    for (int y = 0; y < screen_height; ++y) {
+        for (int x = 0; x < screen_width; ++x) {
+            screen.screen_chr(x, y) = static_cast<std::uint8_t>(seed + x + 3 * y);
+            screen.screen_clr(x, y) = static_cast<std::uint8_t>(seed * 5 + x * y);
+        }
+    }
+    return screen;
+}
+
+ScreenSnapshot start_up_screen() {
+    ScreenSnapshot screen;
+    screen.screen_chr.bytes().fill(111);
+    screen.screen_clr.bytes().fill(42);
+    return screen;
+}
+
+std::optional<std::string> content_of(const QString& path) {
+    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The recovery file's record once every write asked for is done.
+std::optional<RecoveryRecord> own_record(FormFixture& fixture) {
+    fixture.recovery->wait_until_written();
+    const std::optional<std::string> bytes = content_of(fixture.recovery->own_file());
+    return bytes ? read_recovery_bytes(*bytes).record : std::nullopt;
+}
+
+bool own_file_there(FormFixture& fixture) {
+    fixture.recovery->wait_until_written();
+    return QFile::exists(fixture.recovery->own_file());
+}
+
+// A recovery file an editor that is gone left (no lock of a running one),
+// written at the given local time and as old on disk as its age says.
+QString leave_file(FormFixture& fixture, const QString& name, const std::string& bytes,
+                   int age_seconds = 0) {
+    QDir().mkpath(fixture.recovery_folder());
+    const QString path = QDir(fixture.recovery_folder()).filePath(name);
+    std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << bytes;
+    const time_t when = ::time(nullptr) - age_seconds;
+    const utimbuf times{when, when};
+    ::utime(QFile::encodeName(path).constData(), &times);
+    return path;
+}
+
+std::int64_t local_time(int year, int month, int day, int hour, int minute) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute)).toSecsSinceEpoch();
+}
+
+QStringList folder_names(const FormFixture& fixture) {
+    return QDir(fixture.recovery_folder()).entryList(QDir::Files | QDir::Hidden);
+}
+
+void draw_a_cell(FormFixture& fixture, int value) {
+    fixture.change_screen([value](ScreenSnapshot& screen) {
+        screen.screen_chr(1, 1) = static_cast<std::uint8_t>(value);
+    });
+}
+
+} // namespace
+
+class RecoveryTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void a_saved_screen_writes_nothing() {
+        FormFixture fixture;
+        fixture.start_keeping_recovery();
+        QTest::qWait(20);
+        QCOMPARE(fixture.recovery->write_count(), 0);
+        QVERIFY(!QDir(fixture.recovery_folder()).exists());
+    }
+
+    void a_change_is_written_at_once() {
+        FormFixture fixture;
+        MainForm& form = fixture.start_keeping_recovery();
+        form.file_box->setText(QString::fromUtf8("end \xC3\xA9.bin"));
+        const std::int64_t before = QDateTime::currentSecsSinceEpoch();
+        draw_a_cell(fixture, 7);
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.recovery->write_count(), 1, 2000);
+        const std::optional<RecoveryRecord> record = own_record(fixture);
+        QVERIFY(record);
+        QVERIFY(record->screen == fixture.session.screen());
+        QCOMPARE(record->path, std::string("end \xC3\xA9.bin"));
+        QVERIFY(record->written >= before && record->written <= before + 5);
+        // The folder is the user's alone.
+        QCOMPARE(QFile::permissions(fixture.recovery_folder()) & 0x0077,
+                 QFileDevice::Permissions());
+    }
+
+    // However many changes, one write in each two seconds, each due within
+    // two seconds of the change it writes.
+    void a_burst_of_changes_is_written_once_in_two_seconds() {
+        FormFixture fixture;
+        fixture.start_keeping_recovery();
+        draw_a_cell(fixture, 1);
+        QTRY_COMPARE(fixture.recovery->write_count(), 1);
+        const auto first_write = fixture.now;
+        for (int step = 1; step < 20; ++step) {
+            fixture.now = first_write + step * 100ms;
+            draw_a_cell(fixture, 1 + step);
+            QCoreApplication::processEvents();
+            fixture.recovery->write_when_due();
+            QCOMPARE(fixture.recovery->write_count(), 1);
+            QVERIFY(fixture.recovery->write_timer().isActive());
+            QVERIFY2(fixture.recovery->write_timer().remainingTime() <= 2000 - step * 100 + 50,
+                     qPrintable(QString::number(fixture.recovery->write_timer().remainingTime())));
+        }
+        fixture.now = first_write + 2s;
+        fixture.recovery->write_when_due();
+        QCOMPARE(fixture.recovery->write_count(), 2);
+        QCOMPARE(own_record(fixture)->screen.screen_chr(1, 1), 20);
+        // Nothing new: nothing more to write.
+        fixture.now += 5s;
+        fixture.recovery->write_when_due();
+        QCOMPARE(fixture.recovery->write_count(), 2);
+    }
+
+    void a_change_after_a_quiet_while_is_written_at_once() {
+        FormFixture fixture;
+        fixture.start_keeping_recovery();
+        draw_a_cell(fixture, 1);
+        QTRY_COMPARE(fixture.recovery->write_count(), 1);
+        fixture.now += 3s;
+        draw_a_cell(fixture, 2);
+        QCOMPARE(fixture.recovery->write_timer().remainingTime(), 0);
+        QTRY_COMPARE(fixture.recovery->write_count(), 2);
+    }
+
+    void a_new_path_is_written_too() {
+        FormFixture fixture;
+        MainForm& form = fixture.start_keeping_recovery();
+        draw_a_cell(fixture, 1);
+        QTRY_COMPARE(fixture.recovery->write_count(), 1);
+        fixture.now += 2s;
+        form.file_box->setText(QStringLiteral("renamed.bin"));
+        QTRY_COMPARE(fixture.recovery->write_count(), 2);
+        QCOMPARE(own_record(fixture)->path, std::string("renamed.bin"));
+    }
+
+    void a_save_removes_it() {
+        FormFixture fixture;
+        MainForm& form = fixture.start_keeping_recovery();
+        draw_a_cell(fixture, 1);
+        QTRY_VERIFY(own_file_there(fixture));
+        form.file_box->setText(fixture.folder() + QStringLiteral("/saved.bin"));
+        form.save_button->click();
+        QVERIFY(!own_file_there(fixture));
+        QCOMPARE(fixture.messages.texts(), QStringList{QStringLiteral("Stuff saved!")});
+        // The next change keeps one again.
+        fixture.now += 2s;
+        draw_a_cell(fixture, 2);
+        QTRY_VERIFY(own_file_there(fixture));
+    }
+
+    void an_undo_to_the_saved_mark_removes_it() {
+        FormFixture fixture;
+        fixture.start_keeping_recovery();
+        draw_a_cell(fixture, 1);
+        draw_a_cell(fixture, 2);
+        QTRY_VERIFY(own_file_there(fixture));
+        fixture.now += 2s;
+        QVERIFY(fixture.session.undo());
+        QTRY_COMPARE(own_record(fixture)->screen.screen_chr(1, 1), 1);
+        QVERIFY(fixture.session.undo());
+        QVERIFY(!own_file_there(fixture));
+        fixture.now += 2s;
+        QVERIFY(fixture.session.redo());
+        QTRY_VERIFY(own_file_there(fixture));
+    }
+
+    void a_close_that_quits_removes_it_and_lets_the_lock_go() {
+        FormFixture fixture;
+        MainForm& form = fixture.start_keeping_recovery();
+        draw_a_cell(fixture, 1);
+        QTRY_VERIFY(own_file_there(fixture));
+        fixture.messages.answer_next(MessageAnswer::no);
+        QVERIFY(!form.close());
+        QVERIFY(own_file_there(fixture));
+        fixture.messages.answer_next(MessageAnswer::yes);
+        QVERIFY(form.close());
+        QVERIFY(!own_file_there(fixture));
+        QVERIFY(folder_names(fixture).isEmpty());
+        // Nothing is written after the end.
+        fixture.now += 2s;
+        draw_a_cell(fixture, 2);
+        QTest::qWait(20);
+        QVERIFY(!own_file_there(fixture));
+    }
+
+    void the_keepers_end_removes_it() {
+        FormFixture fixture;
+        fixture.start_keeping_recovery();
+        draw_a_cell(fixture, 1);
+        QTRY_VERIFY(own_file_there(fixture));
+        fixture.form.reset();
+        fixture.recovery.reset();
+        QVERIFY(folder_names(fixture).isEmpty());
+    }
+
+    // A state folder that cannot be made: drawing, saving and closing go on
+    // as ever, and nothing is shown.
+    void a_folder_that_cannot_be_made_stops_nothing() {
+        FormFixture fixture;
+        QVERIFY(write_file_bytes(QFile::encodeName(fixture.recovery_folder()), "a file"));
+        MainForm& form = fixture.start_keeping_recovery();
+        draw_a_cell(fixture, 1);
+        QTest::qWait(20);
+        fixture.now += 2s;
+        draw_a_cell(fixture, 2);
+        QTest::qWait(20);
+        QVERIFY(fixture.messages.shown.isEmpty());
+        form.file_box->setText(fixture.folder() + QStringLiteral("/saved.bin"));
+        form.save_button->click();
+        QCOMPARE(fixture.messages.texts(), QStringList{QStringLiteral("Stuff saved!")});
+        draw_a_cell(fixture, 3);
+        fixture.messages.answer_next(MessageAnswer::yes);
+        QVERIFY(form.close());
+    }
+
+    void the_question_says_when_in_local_time_data() {
+        QTest::addColumn<std::int64_t>("written");
+        QTest::addColumn<QString>("when");
+        QTest::newRow("afternoon")
+            << local_time(2024, 3, 5, 14, 7) << QStringLiteral("at 14:07 on 2024-03-05");
+        QTest::newRow("just after midnight")
+            << local_time(1999, 12, 31, 0, 0) << QStringLiteral("at 00:00 on 1999-12-31");
+    }
+    void the_question_says_when_in_local_time() {
+        QFETCH(std::int64_t, written);
+        QFETCH(QString, when);
+        QCOMPARE(restore_question(written),
+                 QStringLiteral("The screen was not saved when Tilvern last ended (") + when +
+                     QStringLiteral("). Restore it?"));
+    }
+
+    // Yes: after the start-up's own message, the screen and path come back
+    // as one step that Undo takes back, and the file becomes the editor's own.
+    void yes_restores_the_screen_and_path() {
+        FormFixture fixture(std::nullopt);
+        const RecoveryRecord left{patterned_screen(3), "found.bin", local_time(2024, 3, 5, 14, 7)};
+        const QString path =
+            leave_file(fixture, QStringLiteral("1-1.recovery"), recovery_file_bytes(left));
+        fixture.messages.answer_next(MessageAnswer::yes);
+        MainForm& form = fixture.start_keeping_recovery();
+
+        QCOMPARE(fixture.messages.shown,
+                 (QList<RecordedMessage>{
+                     {MessageIcon::error, QStringLiteral("Couldn't get the setup file loaded!"),
+                      MessageButtons::ok},
+                     {MessageIcon::question,
+                      QStringLiteral("The screen was not saved when Tilvern last ended (at 14:07 "
+                                     "on 2024-03-05). Restore it?"),
+                      MessageButtons::yes_no}}));
+        QVERIFY(fixture.session.screen() == left.screen);
+        QCOMPARE(form.file_box->text(), QStringLiteral("found.bin"));
+        QVERIFY(fixture.session.changed());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(recovery_lock_path(path)));
+        QTRY_VERIFY(own_record(fixture) && own_record(fixture)->screen == left.screen);
+        QCOMPARE(own_record(fixture)->path, std::string("found.bin"));
+
+        QVERIFY(fixture.session.undo());
+        QVERIFY(fixture.session.screen() == start_up_screen());
+        QVERIFY(!fixture.session.changed());
+        QVERIFY(!own_file_there(fixture));
+    }
+
+    void no_removes_the_file_and_changes_nothing() {
+        FormFixture fixture;
+        leave_file(fixture, QStringLiteral("1-1.recovery"),
+                   recovery_file_bytes({patterned_screen(3), "found.bin", 0}));
+        fixture.messages.answer_next(MessageAnswer::no);
+        MainForm& form = fixture.start_keeping_recovery();
+        QCOMPARE(fixture.messages.shown.size(), 1);
+        QVERIFY(fixture.session.screen() == start_up_screen());
+        QCOMPARE(form.file_box->text(), QStringLiteral("screen.bin"));
+        QVERIFY(!fixture.session.changed());
+        QVERIFY(!fixture.session.can_undo());
+        QVERIFY(folder_names(fixture).isEmpty());
+    }
+
+    void an_unreadable_file_is_removed_with_a_warning_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const std::string whole = recovery_file_bytes({patterned_screen(3), "found.bin", 0});
+        QTest::newRow("torn") << QByteArray::fromStdString(whole.substr(0, whole.size() - 1));
+        std::string flipped = whole;
+        flipped[100] = static_cast<char>(flipped[100] ^ 0x10);
+        QTest::newRow("a changed byte") << QByteArray::fromStdString(flipped);
+        std::string other_version = whole;
+        other_version[8] = 2;
+        QTest::newRow("another version") << QByteArray::fromStdString(other_version);
+        QTest::newRow("a screen file") << QByteArray(3680, 'x');
+        QTest::newRow("empty") << QByteArray();
+    }
+    void an_unreadable_file_is_removed_with_a_warning() {
+        QFETCH(QByteArray, bytes);
+        FormFixture fixture;
+        leave_file(fixture, QStringLiteral("1-1.recovery"), bytes.toStdString());
+        fixture.start_keeping_recovery();
+        QCOMPARE(fixture.messages.shown,
+                 (QList<RecordedMessage>{{MessageIcon::warning,
+                                          QStringLiteral("A recovery file could not be read and "
+                                                         "was removed."),
+                                          MessageButtons::ok}}));
+        QVERIFY(fixture.session.screen() == start_up_screen());
+        QVERIFY(!fixture.session.changed());
+        QVERIFY(folder_names(fixture).isEmpty());
+    }
+
+    // Oldest first, each asked only once the one before was answered and
+    // done with.
+    void several_files_are_offered_in_turn() {
+        FormFixture fixture;
+        const RecoveryRecord older{patterned_screen(1), "older.bin", local_time(2024, 1, 1, 9, 0)};
+        const RecoveryRecord newer{patterned_screen(2), "newer.bin", local_time(2024, 1, 2, 9, 0)};
+        leave_file(fixture, QStringLiteral("2-2.recovery"), recovery_file_bytes(newer), 10);
+        leave_file(fixture, QStringLiteral("1-1.recovery"), recovery_file_bytes(older), 100);
+        leave_file(fixture, QStringLiteral("3-3.recovery"), "torn", 50);
+        QList<ScreenSnapshot> screens_asked_over;
+        fixture.messages.on_show = [&](const RecordedMessage&) {
+            screens_asked_over.append(fixture.session.screen());
+        };
+        fixture.messages.answer_next(MessageAnswer::yes);
+        fixture.messages.answer_next(MessageAnswer::no);
+        MainForm& form = fixture.start_keeping_recovery();
+
+        QCOMPARE(fixture.messages.texts(),
+                 (QStringList{restore_question(older.written), unreadable_recovery_warning,
+                              restore_question(newer.written)}));
+        QVERIFY(screens_asked_over.at(0) == start_up_screen());
+        QVERIFY(screens_asked_over.at(2) == older.screen);
+        QVERIFY(fixture.session.screen() == older.screen);
+        QCOMPARE(form.file_box->text(), QStringLiteral("older.bin"));
+        QTRY_VERIFY(own_file_there(fixture));
+        QCOMPARE(folder_names(fixture),
+                 (QStringList{QFileInfo(fixture.recovery->own_file()).fileName(),
+                              QFileInfo(fixture.recovery->own_file()).fileName() + ".lock"}));
+    }
+
+    void a_running_editors_file_is_not_offered() {
+        FormFixture fixture;
+        const QString path = leave_file(fixture, QStringLiteral("1-1.recovery"),
+                                        recovery_file_bytes({patterned_screen(3), "found.bin", 0}));
+        QLockFile running(recovery_lock_path(path));
+        QVERIFY(running.tryLock(0));
+        fixture.start_keeping_recovery();
+        QVERIFY(fixture.messages.shown.isEmpty());
+        QVERIFY(QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(RecoveryTest)
+#include "recovery_test.moc"
