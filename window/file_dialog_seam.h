@@ -5,8 +5,10 @@
 
 #include <optional>
 
+#include <QPointer>
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace tilvern {
@@ -27,10 +29,14 @@ class QtFileDialogs final : public FileDialogSeam {
     std::optional<QString> ask_save_path(QWidget* parent, const QString& title,
                                          const QString& suggested_path,
                                          const QString& filter) override;
+
+  private:
+    QFileDialog& dialog_over(QWidget* parent);
+
+    QPointer<QFileDialog> dialog_; // the last parent's child, kept for its next question
 };
 
-// The toolkit's dialogs for a window made without a seam of its own; it
-// holds no state.
+// The toolkit's dialogs for a window made without a seam of its own.
 FileDialogSeam& toolkit_file_dialogs();
 
 } // namespace tilvern
