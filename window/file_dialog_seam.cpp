@@ -29,6 +29,15 @@ std::optional<QString> run(QFileDialog& dialog, const QString& title, const QStr
 
 } // namespace
 
+// Between questions the dialog keeps its widgets but gives its window back:
+// no screen reader lists a hidden dialog, and neither the window's picture
+// nor what the toolkit ties to a window stays behind.
+class KeptSaveDialog final : public QFileDialog {
+  public:
+    explicit KeptSaveDialog(QWidget* parent) : QFileDialog(parent) { make_save_dialog(*this); }
+    void release_window() { destroy(); }
+};
+
 std::optional<QString> QtFileDialogs::ask_save_path(QWidget* parent, const QString& title,
                                                     const QString& suggested_path,
                                                     const QString& filter) {
@@ -37,16 +46,18 @@ std::optional<QString> QtFileDialogs::ask_save_path(QWidget* parent, const QStri
         make_save_dialog(dialog);
         return run(dialog, title, suggested_path, filter);
     }
-    return run(dialog_over(parent), title, suggested_path, filter);
+    KeptSaveDialog& dialog = dialog_over(parent);
+    std::optional<QString> path = run(dialog, title, suggested_path, filter);
+    dialog.release_window();
+    return path;
 }
 
 // A dialog made afresh for every question loads its icons afresh, and the
 // toolkit's pixmap cache keeps each load's pictures, some 10 KiB a dialog,
 // until it is full; one dialog kept over its window loads them once.
-QFileDialog& QtFileDialogs::dialog_over(QWidget* parent) {
+KeptSaveDialog& QtFileDialogs::dialog_over(QWidget* parent) {
     if (dialog_ == nullptr || dialog_->parentWidget() != parent) {
-        dialog_ = new QFileDialog(parent);
-        make_save_dialog(*dialog_);
+        dialog_ = new KeptSaveDialog(parent);
     }
     return *dialog_;
 }

@@ -8,10 +8,11 @@
 #include <QPointer>
 #include <QString>
 
-class QFileDialog;
 class QWidget;
 
 namespace tilvern {
+
+class KeptSaveDialog;
 
 class FileDialogSeam {
   public:
@@ -31,9 +32,9 @@ class QtFileDialogs final : public FileDialogSeam {
                                          const QString& filter) override;
 
   private:
-    QFileDialog& dialog_over(QWidget* parent);
+    KeptSaveDialog& dialog_over(QWidget* parent);
 
-    QPointer<QFileDialog> dialog_; // the last parent's child, kept for its next question
+    QPointer<KeptSaveDialog> dialog_; // the last parent's child, kept for its next question
 };
 
 // The toolkit's dialogs for a window made without a seam of its own.

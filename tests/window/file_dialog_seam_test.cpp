@@ -81,6 +81,9 @@ class FileDialogSeamTest : public QObject {
                  std::nullopt);
         QVERIFY(first.dialog);
         QCOMPARE(first.dialog->parentWidget(), &window);
+        // Kept without its window, a hidden dialog is no window a screen
+        // reader lists.
+        QCOMPARE(first.dialog->windowHandle(), nullptr);
 
         SeenDialog second;
         answer_next(accept, second);
