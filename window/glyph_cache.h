@@ -19,8 +19,13 @@ class GlyphCache {
   public:
     GlyphCache(QFont font, QSize tile_size);
 
-    // The glyph of character in colour at the given device pixel ratio.
+    // The glyph of character in colour at the given device pixel ratio. At
+    // most max_glyphs are kept, as the tiles are: a session that draws in
+    // every character and colour would otherwise keep all 4096 pairs of
+    // them, some 13 MiB.
     const QPixmap& glyph(char32_t character, QRgb colour, qreal device_pixel_ratio);
+    static constexpr std::size_t max_glyphs = 1024;
+    std::size_t kept_glyph_count() const { return glyphs_.size(); }
 
     // The whole tile: the glyph of character in foreground on background.
     // At most max_tiles are kept; past that they are made afresh from the
