@@ -49,6 +49,10 @@ int main(int argc, char* argv[]) {
     }
     soak.fill_undo_history();
     soak.run(warm_up);
+    if (!soak.window_open()) {
+        std::fputs("tilvern_memory_soak: the main window closed\n", stderr);
+        return EXIT_FAILURE;
+    }
     const tilvern::bench::MemoryUse before = tilvern::bench::memory_use();
     const auto widgets_before = QApplication::allWidgets().size();
     soak.run(actions);

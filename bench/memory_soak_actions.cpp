@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -158,18 +159,20 @@ void MemorySoak::fill_undo_history() {
 void MemorySoak::run(long count) {
     done_ = {};
     long left = count;
+    // A loop of its own: the application's quit would close the windows.
+    QEventLoop loop;
     QTimer next;
     next.setInterval(0);
     QObject::connect(&next, &QTimer::timeout, [&] {
         if (left-- <= 0) {
             next.stop();
-            QApplication::quit();
+            loop.quit();
             return;
         }
         act(kinds_[static_cast<std::size_t>(random_below(static_cast<int>(kinds_.size())))]);
     });
     next.start();
-    QApplication::exec();
+    loop.exec();
 }
 
 std::string MemorySoak::counts() const {

@@ -64,6 +64,8 @@ class MemorySoak {
     void fill_undo_history();
     // count random actions, each from the event loop, as a user's click comes.
     void run(long count);
+    // Whether the main window is still shown, as a user's session has it.
+    bool window_open() const { return form_.isVisible(); }
     // How many actions of each kind the last run took, as one line.
     std::string counts() const;
 
