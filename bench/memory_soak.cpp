@@ -5,13 +5,13 @@
 // its look toggled and its PNG exported, drawings, undo and redo). Every box
 // and dialog is answered as soon as it is shown, by clicking its button.
 //
-// After a warm-up that fills the undo history and makes every kind of
-// window once, it prints the resident memory and the heap in use before and
+// After drawings that fill the undo history and a warm-up that brings the
+// caches to their bounds, it prints the resident memory and the heap in use before and
 // after the measured actions, and what they added.
 //
 // Usage: tilvern_memory_soak [ACTIONS [WARM_UP [SEED [KINDS]]]]
 //   ACTIONS  measured actions (default 5000); WARM_UP  actions before them
-//   (default 1000); SEED  of the random actions (default 1); KINDS  the
+//   (default 2000); SEED  of the random actions (default 1); KINDS  the
 //   kinds of action to draw from, comma-separated (default: every kind).
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM or DISPLAY says
 // otherwise.
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
         return argc > index ? std::strtol(argv[index], nullptr, 10) : fallback;
     };
     const long actions = number(1, 5000);
-    const long warm_up = number(2, 1000);
+    const long warm_up = number(2, 2000);
     const auto seed = static_cast<unsigned long>(number(3, 1));
     const std::string kinds = argc > 4 ? argv[4] : std::string();
 
