@@ -72,6 +72,18 @@ class CreditsTest : public QObject {
         QVERIFY(label->geometry().right() < credits.width());
     }
 
+    // An icon drawn afresh for every credits window would leave its pictures
+    // in the toolkit's pixmap cache each time it is shown.
+    void shows_the_main_window_icon() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        for (int shown = 0; shown < 2; ++shown) {
+            CreditsForm credits(&form);
+            QVERIFY(!credits.windowIcon().isNull());
+            QCOMPARE(credits.windowIcon().cacheKey(), form.windowIcon().cacheKey());
+        }
+    }
+
     void the_second_line_points_to_the_issue_tracker() {
         CreditsForm credits;
         QVERIFY(credits.label2->text().contains(QStringLiteral("issue tracker")));

@@ -103,6 +103,25 @@ class GlyphCacheTest : public QObject {
         QVERIFY(&glyphs.glyph(U'o', qRgb(0, 0, 255), 1) != &first);
     }
 
+    void many_colours_keep_the_glyphs_bounded_and_drawn_right() {
+        GlyphCache glyphs(tile_font(), QSize(tile_width, tile_height));
+        const int glyph_count = 3 * static_cast<int>(GlyphCache::max_glyphs);
+        const auto colour = [](int n) {
+            return qRgb(n % 256, n / 256 * 40, 128);
+        };
+        for (int n = 0; n < glyph_count; ++n) {
+            glyphs.glyph(U'A' + static_cast<char32_t>(n % 26), colour(n), 1);
+            QVERIFY(glyphs.kept_glyph_count() <= GlyphCache::max_glyphs);
+        }
+        QVERIFY(glyphs.kept_glyph_count() > 0);
+        for (const int n : {0, glyph_count / 2, glyph_count - 1}) {
+            const char32_t character = U'A' + static_cast<char32_t>(n % 26);
+            GlyphCache fresh(tile_font(), QSize(tile_width, tile_height));
+            QCOMPARE(glyphs.glyph(character, colour(n), 1).toImage(),
+                     fresh.glyph(character, colour(n), 1).toImage());
+        }
+    }
+
     void many_looks_keep_the_tiles_bounded_and_drawn_right() {
         GlyphCache glyphs(tile_font(), QSize(tile_width, tile_height));
         const int look_count = 3 * static_cast<int>(GlyphCache::max_tiles);

@@ -123,6 +123,24 @@ class MessageSeamTest : public QObject {
         // Modal to the whole program: the whole-screen window waits too.
         QCOMPARE(seen_modality, Qt::ApplicationModal);
     }
+
+    void a_closed_box_leaves_no_child_behind() {
+        QWidget window;
+        QtMessageBoxes messages(&window);
+        for (int shown = 0; shown < 2; ++shown) {
+            bool answered = false;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box != nullptr);
+                QCOMPARE(box->parentWidget(), &window);
+                answered = true;
+                box->button(QMessageBox::Ok)->click();
+            });
+            messages.warn(QStringLiteral("Wrong chr value!"));
+            QVERIFY(answered);
+            QVERIFY(window.findChildren<QObject*>().isEmpty());
+        }
+    }
 };
 
 QTEST_MAIN(MessageSeamTest)

@@ -50,6 +50,9 @@ const QPixmap& GlyphCache::glyph(char32_t character, QRgb colour, qreal device_p
     const auto key = glyph_key(character, colour);
     auto found = glyphs_.find(key);
     if (found == glyphs_.end()) {
+        if (glyphs_.size() >= max_glyphs) {
+            glyphs_.clear();
+        }
         found = glyphs_.emplace(key, render(character, colour, device_pixel_ratio)).first;
     }
     return found->second;

@@ -19,15 +19,22 @@ class GlyphCache {
   public:
     GlyphCache(QFont font, QSize tile_size);
 
-    // The glyph of character in colour at the given device pixel ratio.
+    // The glyph of character in colour at the given device pixel ratio. At
+    // most max_glyphs are kept, as the tiles are: a session that draws in
+    // every character and colour would otherwise keep all 4096 pairs of
+    // them, some 13 MiB.
     const QPixmap& glyph(char32_t character, QRgb colour, qreal device_pixel_ratio);
+    static constexpr std::size_t max_glyphs = 256;
+    std::size_t kept_glyph_count() const { return glyphs_.size(); }
 
     // The whole tile: the glyph of character in foreground on background.
     // At most max_tiles are kept; past that they are made afresh from the
     // glyphs, so a screen of many colour pairs cannot grow memory unbounded.
     const QPixmap& tile(char32_t character, QRgb foreground, QRgb background,
                         qreal device_pixel_ratio);
-    static constexpr std::size_t max_tiles = 1024;
+    // 256 hold the 105 tiles of the viewport and the 105 it showed before a
+    // redraw, at 3.3 KiB a tile (13 KiB at twice the pixel density).
+    static constexpr std::size_t max_tiles = 256;
     // How many tiles are kept now: never more than max_tiles.
     std::size_t kept_tile_count() const { return tiles_.size(); }
 

@@ -34,7 +34,12 @@ CreditsForm::CreditsForm(QWidget* parent)
       ok_button(make_button(this, "ok_button", QStringLiteral("Ok"), {240, 80, 81, 25})) {
     setObjectName(QStringLiteral("credits_form"));
     setWindowTitle(QStringLiteral("Tilvern"));
-    setWindowIcon(tilvern_icon());
+    // Over the main window it shows that window's icon. Each icon drawn
+    // afresh would leave its pictures at every size the window system asks
+    // for in the toolkit's pixmap cache, some 5 KiB a window.
+    if (parent == nullptr) {
+        setWindowIcon(tilvern_icon());
+    }
     setFont(dialog_font());
     setFixedSize(329, 113);
     setModal(true);

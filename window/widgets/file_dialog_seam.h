@@ -5,11 +5,14 @@
 
 #include <optional>
 
+#include <QPointer>
 #include <QString>
 
 class QWidget;
 
 namespace tilvern {
+
+class KeptSaveDialog;
 
 class FileDialogSeam {
   public:
@@ -27,10 +30,14 @@ class QtFileDialogs final : public FileDialogSeam {
     std::optional<QString> ask_save_path(QWidget* parent, const QString& title,
                                          const QString& suggested_path,
                                          const QString& filter) override;
+
+  private:
+    KeptSaveDialog& dialog_over(QWidget* parent);
+
+    QPointer<KeptSaveDialog> dialog_; // the last parent's child, kept for its next question
 };
 
-// The toolkit's dialogs for a window made without a seam of its own; it
-// holds no state.
+// The toolkit's dialogs for a window made without a seam of its own.
 FileDialogSeam& toolkit_file_dialogs();
 
 } // namespace tilvern

@@ -55,10 +55,14 @@ void WholeScreenGrid::set_look(ScreenLook look) {
     }
 }
 
+// The old picture goes before the new one is made, so that the new one can
+// take its memory instead of the heap growing by a picture (920 KiB) for it.
 void WholeScreenGrid::redraw_picture(ScreenLook look, qreal device_pixel_ratio) {
-    auto picture = std::make_unique<ScreenPicture>(look, device_pixel_ratio);
-    picture->show(picture_->chr(), picture_->clr());
-    picture_ = std::move(picture);
+    const Plane chr = picture_->chr();
+    const Plane clr = picture_->clr();
+    picture_.reset();
+    picture_ = std::make_unique<ScreenPicture>(look, device_pixel_ratio);
+    picture_->show(chr, clr);
 }
 
 QImage WholeScreenGrid::picture_at_96_dpi() const {
