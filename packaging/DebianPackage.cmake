@@ -10,7 +10,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the text-mode ending screens o
 set(CPACK_PACKAGE_DESCRIPTION
     "Tilvern edits the 80 x 23 text-mode ending screens of a DOS game through a
 zoomed view of coloured letter tiles, with six drawing tools driven by typed
-numbers, colour and character pickers, and raw 3680-byte screen files.")
+numbers, colour and character pickers, and raw 3680-byte screen files.
+tilvern-convert turns those screens into ANSI art, binary text, XBin, PC
+text-mode pictures (PNG) or terminal text, and art into screens.")
 set(CPACK_STRIP_FILES ON)
 
 # The package's version is the top entry's of changelog.Debian: the

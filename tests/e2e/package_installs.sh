@@ -48,7 +48,8 @@ in_scratch --install "$package"
 # Exactly these files, where the menu and the icon theme look for them.
 icons=usr/share/icons/hicolor
 sizes=(16 24 32 48 64 128 256)
-expected=(usr/bin/tilvern usr/share/man/man1/tilvern.1.gz "usr/share/applications/$id.desktop"
+expected=(usr/bin/tilvern usr/share/man/man1/tilvern.1.gz usr/bin/tilvern-convert
+  usr/share/man/man1/tilvern-convert.1.gz "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml" "$icons/scalable/apps/$id.svg" usr/share/doc/tilvern/copyright
   usr/share/doc/tilvern/changelog.Debian.gz usr/share/lintian/overrides/tilvern)
 for size in "${sizes[@]}"; do
@@ -65,6 +66,14 @@ program=$(PATH="$scratch/usr/local/bin:$scratch/usr/bin:$scratch/bin" command -v
   fail "tilvern is not on the PATH"
 [[ $program == "$scratch/usr/bin/tilvern" ]] || fail "tilvern on the PATH is $program"
 entry="$scratch/usr/share/applications/$id.desktop"
+# The converter runs from where the package put it, with the libraries
+# the package depends on.
+converter=$(PATH="$scratch/usr/local/bin:$scratch/usr/bin:$scratch/bin" command -v tilvern-convert) ||
+  fail "tilvern-convert is not on the PATH"
+[[ $converter == "$scratch/usr/bin/tilvern-convert" ]] || fail "tilvern-convert on the PATH is $converter"
+converter_version=$("$converter" --version) || fail "tilvern-convert --version failed"
+[[ $converter_version == "tilvern-convert $(dpkg-deb --field "$package" Version | sed 's/-[^-]*$//')" ]] ||
+  fail "tilvern-convert --version says '$converter_version'"
 [[ $(sed -n 's/^Exec=//p' "$entry") == tilvern ]] || fail "the menu entry does not start tilvern"
 [[ $(sed -n 's/^Icon=//p' "$entry") == "$id" ]] || fail "the menu entry does not show the icon $id"
 for size in "${sizes[@]}"; do

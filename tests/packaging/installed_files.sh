@@ -25,7 +25,8 @@ fail() {
   fail "cmake --install failed: $(cat "$work/install.log")"
 
 icons=share/icons/hicolor
-expected=(bin/tilvern share/man/man1/tilvern.1.gz "share/applications/$id.desktop"
+expected=(bin/tilvern share/man/man1/tilvern.1.gz bin/tilvern-convert share/man/man1/tilvern-convert.1.gz
+  "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml" "$icons/scalable/apps/$id.svg" share/doc/tilvern/copyright
   share/doc/tilvern/changelog.Debian.gz share/lintian/overrides/tilvern)
 for size in 16 24 32 48 64 128 256; do
@@ -35,6 +36,7 @@ installed=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 [[ $installed == "$(printf '%s\n' "${expected[@]}" | sort)" ]] ||
   fail "$(printf 'cmake --install installed\n%s\nwhere these were due\n' "$installed")$(printf '\n%s' "${expected[@]}")"
 [[ -x $prefix/bin/tilvern ]] || fail "bin/tilvern may not be run"
+[[ -x $prefix/bin/tilvern-convert ]] || fail "bin/tilvern-convert may not be run"
 
 # The manual page as man shows it, found by its section under the prefix.
 page=$(MANWIDTH=80 MANPATH="$prefix/share/man" man --warnings 1 tilvern 2>"$work/man.err") ||
@@ -45,6 +47,15 @@ page=$(MANWIDTH=80 MANPATH="$prefix/share/man" man --warnings 1 tilvern 2>"$work
 for told in "tilvern - editor for the text-mode ending screens" "takes no command line" \
   Ctrl+Z Ctrl+Y Ctrl+Shift+Z Escape tilvstup.txt "~/.config/$id/tilvstup.txt" XDG_CONFIG_HOME; do
   [[ $page == *"$told"* ]] || fail "tilvern(1) does not tell '$told': $page"
+done
+
+# The converter's page, likewise, with its examples.
+page=$(MANWIDTH=80 MANPATH="$prefix/share/man" man --warnings 1 tilvern-convert 2>"$work/man.err") ||
+  fail "man cannot show tilvern-convert(1): $(cat "$work/man.err")"
+[[ ! -s $work/man.err ]] || fail "man warns of tilvern-convert(1): $(cat "$work/man.err")"
+for told in "tilvern-convert [OPTIONS] INPUT OUTPUT" --from-column --nine-dot "EXIT STATUS" \
+  'for screen in screens/*.scr; do' "tilvern-convert --from-row 10 logo.ans ending.scr"; do
+  [[ $page == *"$told"* ]] || fail "tilvern-convert(1) does not tell '$told': $page"
 done
 
 # The menu entry's keys, one "key=value" a line, as the menu reads them.

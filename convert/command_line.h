@@ -1,0 +1,55 @@
+#pragma once
+// The converter's command line, `tilvern-convert [OPTIONS] INPUT OUTPUT`,
+// read into what it asks for: a conversion, the usage, the version, or a
+// usage error that says what is wrong. Every choice is settled here, the
+// formats included, so that a conversion never meets a bad request.
+
+#include "convert/file_format.h"
+#include "formats/screen_art.h"
+#include "text_mode/screen_pixels.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tilvern {
+
+// The name that stands for standard input or output.
+inline constexpr std::string_view standard_stream_name = "-";
+
+struct ConvertRequest {
+    std::string input; // a path, or "-"
+    std::string output;
+    FileFormat from = FileFormat::screen;
+    // Named by --from: then an XBin's signature does not choose the format.
+    bool from_named = false;
+    FileFormat to = FileFormat::screen;
+    // The art's cell that goes to the screen's top left corner.
+    CellPosition from_cell;
+    // Cells per row of binary text; nothing: its SAUCE record's, else 80.
+    std::optional<int> width;
+    PictureShape picture;
+
+    bool reads_standard_input() const { return input == standard_stream_name; }
+    bool writes_standard_output() const { return output == standard_stream_name; }
+};
+
+struct HelpWanted {};
+struct VersionWanted {};
+struct UsageError {
+    std::string why; // one sentence, without the program's name
+};
+
+using CommandLine = std::variant<ConvertRequest, HelpWanted, VersionWanted, UsageError>;
+
+// The arguments after the program's name. Options come before, between or
+// after the two files, as `--name value` or `--name=value`; "--" ends them.
+// --help and --version answer at once, unless a usage error comes first.
+CommandLine read_command_line(std::span<const std::string_view> arguments);
+
+// What --help prints: the synopsis, the formats and the options.
+std::string_view usage_text();
+
+} // namespace tilvern

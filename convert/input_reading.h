@@ -1,0 +1,31 @@
+#pragma once
+// Reading the converter's input, a regular file by its path's own bytes or
+// standard input ("-"), in bounded time and memory: never more than the
+// bytes asked for.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tilvern {
+
+// The largest art file read whole: 64 MiB, four times the largest art the
+// readers make (formats/art_limits.h), so that a file past it is no art.
+inline constexpr std::size_t max_art_file_size = std::size_t{64} << 20;
+
+struct InputReading {
+    bool succeeded = false;
+    std::vector<std::uint8_t> bytes;
+    // Once failed: why, as the system says it ("No such file or directory").
+    std::string why_not;
+};
+
+// The first size bytes of the input, or fewer when it ends before: as the
+// editor's Load reads a screen file.
+InputReading read_input_start(const std::string& input, std::size_t size);
+
+// The whole input, which fails when it is longer than limit bytes.
+InputReading read_whole_input(const std::string& input, std::size_t limit);
+
+} // namespace tilvern

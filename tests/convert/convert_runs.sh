@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# tilvern-convert as a whole process: its exit statuses and its lines on
+# standard error and output, standard input and output both ways, a failed
+# write that leaves the old output whole, and a new output's mode.
+# Usage: convert_runs.sh <tilvern-convert> <the project's version>
+set -euo pipefail
+convert=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# run <arguments...>: runs the converter, keeping its exit status in status
+# and its output in out and err.
+run() {
+  status=0
+  "$convert" "$@" >out 2>err || status=$?
+}
+expect_status() {
+  [[ $status -eq $1 ]] || fail "$2: exit status $status, not $1 (stderr: $(cat err))"
+}
+expect_error_line() {
+  [[ $(cat err) == "$2" ]] || fail "$1: standard error holds '$(cat err)', not '$2'"
+  [[ ! -s out ]] || fail "$1: standard output holds '$(cat out)'"
+}
+expect_usage_error() {
+  expect_status 2 "$1"
+  [[ $(head -n 1 err) == "$2" ]] || fail "$1: the first line is '$(head -n 1 err)', not '$2'"
+  [[ $(sed -n 2p err) == "Usage: tilvern-convert [OPTIONS] INPUT OUTPUT" ]] ||
+    fail "$1: the usage does not follow the line: $(cat err)"
+  [[ ! -s out ]] || fail "$1: standard output holds '$(cat out)'"
+}
+
+# A screen of every attribute, without the codes ANSI art cannot hold.
+python3 -c '
+import sys
+cells = bytearray()
+for i in range(80 * 23):
+    code = (i * 7 + i // 80) % 256
+    cells += bytes([code if code not in (9, 10, 13, 26, 27) else 120, i % 256])
+sys.stdout.buffer.write(cells)' >screen.scr
+
+run --help
+expect_status 0 --help
+[[ $(head -n 1 out) == "Usage: tilvern-convert [OPTIONS] INPUT OUTPUT" && ! -s err ]] ||
+  fail "--help printed '$(cat out)' and '$(cat err)'"
+run --version
+expect_status 0 --version
+[[ $(cat out) == "tilvern-convert $version" && ! -s err ]] || fail "--version printed '$(cat out)'"
+
+run
+expect_usage_error "no arguments" "tilvern-convert: missing INPUT and OUTPUT"
+run screen.scr
+expect_usage_error "no output" "tilvern-convert: missing OUTPUT"
+run --bogus screen.scr out.png
+expect_usage_error "an unknown option" "tilvern-convert: unknown option '--bogus'"
+run screen.scr out.png --scale
+expect_usage_error "an option without its value" "tilvern-convert: option '--scale' needs a value"
+run - out.png <screen.scr
+expect_usage_error "standard input unnamed" "tilvern-convert: standard input's format must be named by --from"
+run screen.scr -
+expect_usage_error "standard output unnamed" "tilvern-convert: standard output's format must be named by --to"
+[[ ! -e out.png ]] || fail "a usage error wrote the output"
+
+# Standard input and output, both ways and in one pipe.
+"$convert" --from screen --to ansi - - <screen.scr >art.ans || fail "screen to ANSI through the pipes"
+"$convert" --from=ansi --to=screen - - <art.ans >back.scr || fail "ANSI to screen through the pipes"
+cmp -s screen.scr back.scr || fail "the screen came back otherwise through ANSI"
+"$convert" --to ansi screen.scr - | "$convert" --from ansi - piped.xb
+"$convert" piped.xb --to=screen - | cmp -s screen.scr - || fail "the screen came back otherwise through a pipe and XBin"
+"$convert" --from screen - piped.png <screen.scr
+"$convert" screen.scr named.png
+cmp -s piped.png named.png || fail "the PNG of standard input differs from the file's"
+
+run missing.scr out.png
+expect_status 1 "a missing input"
+expect_error_line "a missing input" "tilvern-convert: cannot read missing.scr: No such file or directory"
+run screen.scr none/out.png
+expect_status 1 "an output in a missing folder"
+expect_error_line "an output in a missing folder" \
+  "tilvern-convert: cannot write none/out.png: No such file or directory"
+run screen.scr /dev/full
+expect_status 1 "/dev/full as the output"
+expect_error_line "/dev/full as the output" "tilvern-convert: cannot write /dev/full: Not a regular file"
+status=0
+"$convert" --to png screen.scr - >/dev/full 2>err || status=$?
+expect_status 1 "standard output on /dev/full"
+[[ $(cat err) == "tilvern-convert: cannot write standard output: No space left on device" ]] ||
+  fail "standard output on /dev/full: '$(cat err)'"
+
+# A write that fails part of the way, as on a full disk (no file may grow
+# past 1 KiB): the old output stays whole, and nothing is left beside it.
+head -c 5000 /dev/zero | tr '\0' o >old.png
+cp old.png old.png.kept
+before=$(ls -A)
+status=0
+(
+  trap '' XFSZ
+  ulimit -f 1
+  exec "$convert" screen.scr old.png
+) >out 2>err || status=$?
+expect_status 1 "a write past the file size limit"
+expect_error_line "a write past the file size limit" "tilvern-convert: cannot write old.png: File too large"
+cmp -s old.png old.png.kept || fail "a failed write changed the old output"
+[[ $(ls -A) == "$before" ]] || fail "a failed write left $(ls -A)"
+
+# A new file gets 0666 less the umask; an old one keeps its mode.
+(umask 027 && "$convert" screen.scr fresh.png)
+[[ $(stat -c %a fresh.png) == 640 ]] || fail "a new output has mode $(stat -c %a fresh.png)"
+chmod 604 fresh.png
+"$convert" screen.scr fresh.png
+[[ $(stat -c %a fresh.png) == 604 ]] || fail "a replaced output has mode $(stat -c %a fresh.png)"
+
+# The codes ANSI art cannot hold: written as blanks, with a warning.
+printf 'A\007\t\007\033\007' >controls.scr
+run controls.scr controls.ans
+expect_status 0 "codes ANSI art cannot hold"
+[[ $(cat err) == "tilvern-convert: warning: 2 cells hold a code ANSI art cannot hold (9, 10, 13, 26 or 27), written as 32" ]] ||
+  fail "the warning was '$(cat err)'"
+echo "PASS: tilvern-convert's exit statuses, messages, pipes and failed writes"
