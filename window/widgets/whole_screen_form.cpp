@@ -3,11 +3,13 @@
 #include "document/viewport_cells.h"
 #include "window/pictures/fonts.h"
 #include "window/pictures/picture_file.h"
+#include "window/widgets/art_commands.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/viewport.h"
 #include "window/widgets/whole_screen_grid.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,15 +28,19 @@ const QString picture_not_saved = QStringLiteral("Couldn't save the picture!");
 
 } // namespace
 
-WholeScreenForm::WholeScreenForm(QWidget* main_form, const ScreenSession& session,
-                                 Viewport& viewport, const QLineEdit& file_box,
-                                 MessageSeam& messages, FileDialogSeam& file_dialogs)
+WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
+                                 const QLineEdit& file_box, MessageSeam& messages,
+                                 FileDialogSeam& file_dialogs)
     : QWidget(main_form, fixed_window_flags), grid(new WholeScreenGrid(this)),
       pc_text_check(make_check_box(this, "pc_text_check",
                                    QStringLiteral("PC text mode (code page 437, VGA colours)"),
-                                   {8, 384, 400, 25})),
+                                   {8, 384, 373, 25})),
       export_button(
           make_button(this, "export_button", QStringLiteral("Export PNG..."), {567, 384, 81, 25})),
+      export_art_button(make_button(this, "export_art_button", QStringLiteral("Export art..."),
+                                    {389, 384, 81, 25}, export_art_tool_tip)),
+      import_art_button(make_button(this, "import_art_button", QStringLiteral("Import art..."),
+                                    {478, 384, 81, 25}, import_art_tool_tip)),
       session_(session), viewport_(viewport), file_box_(file_box), messages_(messages),
       file_dialogs_(file_dialogs) {
     setObjectName(QStringLiteral("whole_screen_form"));
@@ -43,11 +49,20 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, const ScreenSession& sessio
     setFixedSize(client_size);
     grid->move(8, 8);
     export_button->setAccessibleName(QStringLiteral("Export PNG"));
-    setTabOrder(pc_text_check, export_button);
+    setTabOrder(pc_text_check, export_art_button);
+    setTabOrder(export_art_button, import_art_button);
+    setTabOrder(import_art_button, export_button);
 
     connect(grid, &WholeScreenGrid::cell_clicked, this, &WholeScreenForm::move_viewport_to);
     connect(pc_text_check, &QCheckBox::toggled, this, &WholeScreenForm::show_look);
     connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
+    connect(export_art_button, &QPushButton::clicked, this, [this] {
+        export_art_command(this, session_, messages_, file_dialogs_, file_box_.text());
+    });
+    connect(import_art_button, &QPushButton::clicked, this, [this] {
+        import_art_command(this, session_, messages_, file_dialogs_,
+                           QFileInfo(file_box_.text()).absolutePath());
+    });
 }
 
 // Only an open window follows the session: closed, it costs a change

@@ -4,7 +4,7 @@
 // modal; while it is open it follows every change of the screen and of the
 // viewport's origin that the session tells of, and a click on a cell moves
 // the viewport there through its scroll bars. Escape closes it, as it closes
-// a dialog.
+// a dialog. Art is brought in and taken out here too (art_commands.h).
 
 #include "session/screen_session.h"
 #include "window/widgets/file_dialog_seam.h"
@@ -28,12 +28,14 @@ class WholeScreenForm : public QWidget {
   public:
     // A window of its own that main_form owns; file_box names the screen
     // file the export suggests a name from.
-    WholeScreenForm(QWidget* main_form, const ScreenSession& session, Viewport& viewport,
+    WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
                     const QLineEdit& file_box, MessageSeam& messages, FileDialogSeam& file_dialogs);
 
     WholeScreenGrid* const grid;
     QCheckBox* const pc_text_check;
     QPushButton* const export_button;
+    QPushButton* const export_art_button;
+    QPushButton* const import_art_button;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -46,7 +48,7 @@ class WholeScreenForm : public QWidget {
     void move_viewport_to(int x, int y);
     void export_picture();
 
-    const ScreenSession& session_;
+    ScreenSession& session_;
     Viewport& viewport_;
     const QLineEdit& file_box_;
     MessageSeam& messages_;
