@@ -21,10 +21,11 @@ enum class ControlKind {
     auto_label, // sized to its caption, which the program sets
     horizontal_bar,
     vertical_bar,
-    line,        // drawn on the form: from (left, top) to (left + width, top + height)
-    outline,     // a one-pixel frame drawn over the control beneath it
-    tile_grid,   // the 15 x 7 tiles, sized by themselves
-    scroll_area, // a picture larger than its place, scrolled
+    line,      // drawn on the form: from (left, top) to (left + width, top + height)
+    outline,   // a one-pixel frame drawn over the control beneath it
+    tile_grid, // the 15 x 7 tiles, sized by themselves
+    // a picture larger than its place, scrolled
+    scroll_area,
 };
 
 inline constexpr int no_focus = -1;
