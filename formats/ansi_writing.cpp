@@ -2,7 +2,8 @@
 
 #include "formats/ansi_colours.h"
 
-#include <string>
+#include <array>
+#include <string_view>
 
 namespace tilvern {
 namespace {
@@ -23,47 +24,75 @@ struct Look {
     friend bool operator==(const Look&, const Look&) = default;
 };
 
-// The SGR numbers that turn the look `from` into `to` without a reset.
-std::vector<int> numbers_for(const Look& from, const Look& to) {
-    std::vector<int> numbers;
+// At most a reset, bold, blink and two colours: kept in place, as a screen
+// of colour changes asks for one at nearly every cell.
+class SgrNumbers {
+  public:
+    void add(int number) { numbers_[count_++] = number; }
+    std::size_t size() const { return count_; }
+    const int* begin() const { return numbers_.data(); }
+    const int* end() const { return numbers_.data() + count_; }
+
+  private:
+    std::array<int, 5> numbers_{};
+    std::size_t count_ = 0;
+};
+
+// The SGR numbers that turn the look `from` into `to` without a reset,
+// after those given.
+SgrNumbers numbers_for(const Look& from, const Look& to, SgrNumbers numbers = {}) {
     if (to.bold && !from.bold) {
-        numbers.push_back(1);
+        numbers.add(1);
     }
     if (to.blink && !from.blink) {
-        numbers.push_back(5);
+        numbers.add(5);
     }
     if (to.foreground != from.foreground) {
-        numbers.push_back(30 + ansi_colour_of_attribute(to.foreground));
+        numbers.add(30 + ansi_colour_of_attribute(to.foreground));
     }
     if (to.background != from.background) {
-        numbers.push_back(40 + ansi_colour_of_attribute(to.background));
+        numbers.add(40 + ansi_colour_of_attribute(to.background));
     }
+    return numbers;
+}
+
+SgrNumbers reset() {
+    SgrNumbers numbers;
+    numbers.add(0);
     return numbers;
 }
 
 // The shortest SGR from one look to another: the changes alone where no
 // mode goes off, or a reset and what differs from the reset's look.
-std::vector<int> shortest_change(const Look& from, const Look& to) {
-    std::vector<int> after_reset = numbers_for(Look{}, to);
-    after_reset.insert(after_reset.begin(), 0);
+SgrNumbers shortest_change(const Look& from, const Look& to) {
+    const SgrNumbers after_reset = numbers_for(Look{}, to, reset());
     const bool mode_goes_off = (from.bold && !to.bold) || (from.blink && !to.blink);
     if (mode_goes_off) {
         return after_reset;
     }
-    std::vector<int> changes = numbers_for(from, to);
+    const SgrNumbers changes = numbers_for(from, to);
     return changes.size() <= after_reset.size() ? changes : after_reset;
 }
 
-void put_text(std::vector<std::uint8_t>& bytes, const std::string& text) {
+void put_text(std::vector<std::uint8_t>& bytes, std::string_view text) {
     bytes.insert(bytes.end(), text.begin(), text.end());
 }
 
-void put_graphics(std::vector<std::uint8_t>& bytes, const std::vector<int>& numbers) {
-    std::string text = "\x1B[";
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        text += (i > 0 ? ";" : "") + std::to_string(numbers[i]);
+// Every number is 0..47: one digit or two.
+void put_graphics(std::vector<std::uint8_t>& bytes, const SgrNumbers& numbers) {
+    put_text(bytes, "\x1B[");
+    bool first = true;
+    for (const int number : numbers) {
+        if (!first) {
+            bytes.push_back(';');
+        }
+        first = false;
+        if (number >= 10) {
+            bytes.push_back(static_cast<std::uint8_t>('0' + number / 10));
+        }
+        bytes.push_back(static_cast<std::uint8_t>('0' + number % 10));
     }
-    put_text(bytes, text + "m");
+    bytes.push_back('m');
 }
 
 bool is_plain_blank(const ArtCell& cell) {
@@ -106,7 +135,7 @@ AnsiWriting write_ansi(const Art& art, CalendarDate date) {
             put_text(bytes, "\r\n");
         }
     }
-    put_graphics(bytes, {0});
+    put_graphics(bytes, reset());
 
     append_sauce_trailer(bytes, {.data_type = SauceDataType::character,
                                  .file_type = sauce_ansi_file_type,

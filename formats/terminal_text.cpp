@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace tilvern {
 namespace {
@@ -17,16 +18,37 @@ std::string colour_numbers(int selector, int colour) {
            std::to_string(rgb.green) + ";" + std::to_string(rgb.blue);
 }
 
+// Each colour's SGR numbers as a foreground and as a background, made once
+// a text rather than at each of its cells.
+struct ColourNumbers {
+    std::array<std::string, colour_count> foreground;
+    std::array<std::string, colour_count> background;
+
+    ColourNumbers() {
+        for (int colour = 0; colour < colour_count; ++colour) {
+            foreground[static_cast<std::size_t>(colour)] = colour_numbers(38, colour);
+            background[static_cast<std::size_t>(colour)] = colour_numbers(48, colour);
+        }
+    }
+};
+
 // The colours that change from one attribute to the next, if any.
-std::string colour_change(std::optional<std::uint8_t> from, std::uint8_t to) {
-    std::string numbers;
-    if (!from || foreground_of(*from) != foreground_of(to)) {
-        numbers = colour_numbers(38, foreground_of(to));
+void put_colour_change(std::string& text, const ColourNumbers& colours,
+                       std::optional<std::uint8_t> from, std::uint8_t to) {
+    const bool foreground = !from || foreground_of(*from) != foreground_of(to);
+    const bool background = !from || background_of(*from) != background_of(to);
+    if (!foreground && !background) {
+        return;
     }
-    if (!from || background_of(*from) != background_of(to)) {
-        numbers += (numbers.empty() ? "" : ";") + colour_numbers(48, background_of(to));
+    text += "\x1B[";
+    if (foreground) {
+        text += colours.foreground[static_cast<std::size_t>(foreground_of(to))];
     }
-    return numbers.empty() ? numbers : "\x1B[" + numbers + "m";
+    if (background) {
+        text += foreground ? ";" : "";
+        text += colours.background[static_cast<std::size_t>(background_of(to))];
+    }
+    text += 'm';
 }
 
 void put_utf8(std::string& text, char32_t character) {
@@ -50,12 +72,13 @@ void put_utf8(std::string& text, char32_t character) {
 } // namespace
 
 std::string terminal_text(const Art& art) {
+    const ColourNumbers colours;
     std::string text;
     for (int y = 0; y < art.height(); ++y) {
         std::optional<std::uint8_t> attribute;
         for (int x = 0; x < art.width(); ++x) {
             const ArtCell& cell = art.at(x, y);
-            text += colour_change(attribute, cell.attribute);
+            put_colour_change(text, colours, attribute, cell.attribute);
             attribute = cell.attribute;
             put_utf8(text, code_page_437_character(cell.character));
         }

@@ -2,9 +2,18 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace tilvern {
 namespace {
+
+// The extension of a filter's first pattern ("ans" of "ANSI art (*.ans)"),
+// empty for "*".
+QString suffix_of_filter(const QString& filter) {
+    static const QRegularExpression first_pattern(QStringLiteral("\\(\\*\\.([^ )]+)"));
+    return first_pattern.match(filter).captured(1);
+}
+
 
 // The toolkit's own dialog rather than the desktop's: it looks and answers
 // the same on every desktop, the keyboard included.
@@ -60,6 +69,39 @@ KeptSaveDialog& QtFileDialogs::dialog_over(QWidget* parent) {
         dialog_ = new KeptSaveDialog(parent);
     }
     return *dialog_;
+}
+
+std::optional<ChosenFile> QtFileDialogs::ask_save_file(QWidget* parent, const QString& title,
+                                                       const QString& suggested_path,
+                                                       const QStringList& filters) {
+    QFileDialog dialog(parent, title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.selectFile(suggested_path);
+    dialog.setDefaultSuffix(suffix_of_filter(filters.value(0)));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffix_of_filter(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return ChosenFile{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+}
+
+std::optional<QString> QtFileDialogs::ask_open_path(QWidget* parent, const QString& title,
+                                                    const QString& folder,
+                                                    const QStringList& filters) {
+    QFileDialog dialog(parent, title, folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 FileDialogSeam& toolkit_file_dialogs() {

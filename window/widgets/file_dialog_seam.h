@@ -7,12 +7,19 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace tilvern {
 
 class KeptSaveDialog;
+
+// A file name the user gave and the filter the dialog showed then.
+struct ChosenFile {
+    QString path;
+    QString filter;
+};
 
 class FileDialogSeam {
   public:
@@ -22,6 +29,16 @@ class FileDialogSeam {
     virtual std::optional<QString> ask_save_path(QWidget* parent, const QString& title,
                                                  const QString& suggested_path,
                                                  const QString& filter) = 0;
+    // The same with a choice of filters, the first one shown at first; a
+    // name typed without an extension gets the chosen filter's.
+    virtual std::optional<ChosenFile> ask_save_file(QWidget* parent, const QString& title,
+                                                    const QString& suggested_path,
+                                                    const QStringList& filters) = 0;
+    // Asks which existing file to open, starting in folder; nothing when the
+    // user cancels.
+    virtual std::optional<QString> ask_open_path(QWidget* parent, const QString& title,
+                                                 const QString& folder,
+                                                 const QStringList& filters) = 0;
 };
 
 // The real seam: the toolkit's own save dialog, run modally over parent.
@@ -30,6 +47,12 @@ class QtFileDialogs final : public FileDialogSeam {
     std::optional<QString> ask_save_path(QWidget* parent, const QString& title,
                                          const QString& suggested_path,
                                          const QString& filter) override;
+    std::optional<ChosenFile> ask_save_file(QWidget* parent, const QString& title,
+                                            const QString& suggested_path,
+                                            const QStringList& filters) override;
+    std::optional<QString> ask_open_path(QWidget* parent, const QString& title,
+                                         const QString& folder,
+                                         const QStringList& filters) override;
 
   private:
     KeptSaveDialog& dialog_over(QWidget* parent);

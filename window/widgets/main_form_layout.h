@@ -26,6 +26,8 @@ enum class ControlKind {
     tile_grid, // the 15 x 7 tiles, sized by themselves
     check_box,
     screen_grid, // the whole screen's cells, scrolled where the window is too small for them
+    // a picture larger than its place, scrolled
+    scroll_area,
 };
 
 inline constexpr int no_focus = -1;

@@ -5,6 +5,7 @@
 #include "tools/text_codes.h"
 #include "window/pictures/fonts.h"
 #include "window/pictures/picture_file.h"
+#include "window/widgets/art_commands.h"
 #include "window/widgets/cell_words.h"
 #include "window/widgets/charts_form.h"
 #include "window/widgets/controls.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -89,7 +91,7 @@ void write_boxes(ToolPanelWidgets& panel, const PointedBoxes& boxes) {
 
 } // namespace
 
-WholeScreenForm::WholeScreenForm(QWidget* main_form, const ScreenSession& session,
+WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
                                  Viewport& viewport, ToolPanelWidgets& tool_panel,
                                  PickerWidgets& pickers, const QLineEdit& file_box,
                                  MessageSeam& messages, FileDialogSeam& file_dialogs)
@@ -97,6 +99,8 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, const ScreenSession& sessio
       grid(static_cast<WholeScreenGrid*>(grid_area->widget())),
       pc_text_check(make_check_box(this, whole_screen_control("pc_text_check"))),
       export_button(make_button(this, whole_screen_control("export_button"))),
+      export_art_button(make_button(this, whole_screen_control("export_art_button"))),
+      import_art_button(make_button(this, whole_screen_control("import_art_button"))),
       status_line(make_status_line(this)),
       blink_check(make_check_box(this, whole_screen_control("blink_check"))),
       charts_button(make_button(this, whole_screen_control("charts_button"))), session_(session),
@@ -109,7 +113,9 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, const ScreenSession& sessio
     lay_out(client_size);
     export_button->setAccessibleName(QStringLiteral("Export PNG"));
     charts_button->setAccessibleName(QStringLiteral("Charts"));
-    setTabOrder(pc_text_check, export_button);
+    setTabOrder(pc_text_check, export_art_button);
+    setTabOrder(export_art_button, import_art_button);
+    setTabOrder(import_art_button, export_button);
     setTabOrder(export_button, blink_check);
     setTabOrder(blink_check, charts_button);
     blink_check->setEnabled(false);
@@ -127,6 +133,13 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, const ScreenSession& sessio
     connect(&blink_timer_, &QTimer::timeout, this, &WholeScreenForm::next_blink_phase);
     connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
     connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
+    connect(export_art_button, &QPushButton::clicked, this, [this] {
+        export_art_command(this, session_, messages_, file_dialogs_, file_box_.text());
+    });
+    connect(import_art_button, &QPushButton::clicked, this, [this] {
+        import_art_command(this, session_, messages_, file_dialogs_,
+                           QFileInfo(file_box_.text()).absolutePath());
+    });
 }
 
 void WholeScreenForm::lay_out(QSize client) {

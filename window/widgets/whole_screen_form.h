@@ -9,7 +9,8 @@
 // Pointing: a plain click on a cell moves the viewport there through its
 // scroll bars; a drag fills the selected tool's coordinate boxes, as if
 // typed, and a Shift+click its x 1 and y 1 (tools/pointing.h). Nothing is
-// drawn until Do. Escape closes it, as it closes a dialog.
+// drawn until Do. Escape closes it, as it closes a dialog. Art is brought
+// in and taken out here too (art_commands.h).
 //
 // It opens beside the main window, within the screen: where the screen is
 // smaller than the window, the grid scrolls inside it.
@@ -46,7 +47,7 @@ class WholeScreenForm : public QWidget {
     // A window of its own that main_form owns; file_box names the screen
     // file the export suggests a name from. A pointing fills the boxes of
     // tool_panel; the charts pick with pickers.
-    WholeScreenForm(QWidget* main_form, const ScreenSession& session, Viewport& viewport,
+    WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
                     ToolPanelWidgets& tool_panel, PickerWidgets& pickers, const QLineEdit& file_box,
                     MessageSeam& messages, FileDialogSeam& file_dialogs);
 
@@ -54,6 +55,8 @@ class WholeScreenForm : public QWidget {
     WholeScreenGrid* const grid;
     QCheckBox* const pc_text_check;
     QPushButton* const export_button;
+    QPushButton* const export_art_button;
+    QPushButton* const import_art_button;
     QLabel* const status_line;
     QCheckBox* const blink_check;
     QPushButton* const charts_button;
@@ -87,7 +90,7 @@ class WholeScreenForm : public QWidget {
     void export_picture();
     void show_charts();
 
-    const ScreenSession& session_;
+    ScreenSession& session_;
     Viewport& viewport_;
     ToolPanelWidgets& tool_panel_;
     PickerWidgets& pickers_;

@@ -1,0 +1,38 @@
+#include "art_files/import_boxes.h"
+
+#include "document/plane.h"
+#include "formats/art_limits.h"
+#include "tools/number_reading.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tilvern {
+
+std::optional<int> read_import_box(std::string_view text, BoxRange range) {
+    const std::optional<int> value = read_box_value(text, range.high + 1);
+    if (!value || *value < range.low) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Art without rows (an empty file) takes 0 all the same, and gives nothing.
+BoxRange from_column_range(const Art& art) { return {0, std::max(art.width() - 1, 0)}; }
+BoxRange from_row_range(const Art& art) { return {0, std::max(art.height() - 1, 0)}; }
+BoxRange to_column_range() { return {0, screen_width - 1}; }
+BoxRange to_row_range() { return {0, screen_height - 1}; }
+BoxRange width_range() { return {1, max_art_width}; }
+
+std::string refusal_text(BoxRange range) {
+    return "Not a whole number from " + std::to_string(range.low) + " to " +
+           std::to_string(range.high) + ".";
+}
+
+ArtArea cells_taken(const Art& art, CellPosition from, CellPosition to) {
+    return {from.column, from.row,
+            std::max(std::min(art.width() - from.column, screen_width - to.column), 0),
+            std::max(std::min(art.height() - from.row, screen_height - to.row), 0)};
+}
+
+} // namespace tilvern

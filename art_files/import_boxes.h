@@ -1,0 +1,44 @@
+#pragma once
+// The import window's five boxes: which art cell goes to which screen cell
+// and, for binary text, how many cells a row holds. Each box is read as the
+// tool boxes read theirs (read_box_value) and must hold a whole number in
+// its range; the cells taken are then those from the art's cell on, as far
+// as both the art and the screen reach.
+
+#include "art_files/art_picture.h"
+#include "formats/screen_art.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tilvern {
+
+// The lowest and highest number a box takes.
+struct BoxRange {
+    int low = 0;
+    int high = 0;
+
+    friend bool operator==(const BoxRange&, const BoxRange&) = default;
+};
+
+// The box's number, or nothing when it holds no whole number in range.
+std::optional<int> read_import_box(std::string_view text, BoxRange range);
+
+// The ranges: the art's columns and rows for the cell taken from, the
+// screen's for the cell it goes to, and any sane art width.
+BoxRange from_column_range(const Art& art);
+BoxRange from_row_range(const Art& art);
+BoxRange to_column_range();
+BoxRange to_row_range();
+BoxRange width_range();
+
+// Why a box is refused, in a few words for beside it.
+std::string refusal_text(BoxRange range);
+
+// The art's cells that go to the screen when cell `from` goes to `to`: a
+// rectangle from `from` on, at most the screen's size, empty when the art
+// has none; both must lie in their ranges.
+ArtArea cells_taken(const Art& art, CellPosition from, CellPosition to);
+
+} // namespace tilvern
