@@ -14,7 +14,6 @@ QString suffix_of_filter(const QString& filter) {
     return first_pattern.match(filter).captured(1);
 }
 
-
 // The toolkit's own dialog rather than the desktop's: it looks and answers
 // the same on every desktop, the keyboard included.
 void make_save_dialog(QFileDialog& dialog) {

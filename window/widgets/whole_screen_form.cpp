@@ -91,10 +91,10 @@ void write_boxes(ToolPanelWidgets& panel, const PointedBoxes& boxes) {
 
 } // namespace
 
-WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
-                                 Viewport& viewport, ToolPanelWidgets& tool_panel,
-                                 PickerWidgets& pickers, const QLineEdit& file_box,
-                                 MessageSeam& messages, FileDialogSeam& file_dialogs)
+WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
+                                 ToolPanelWidgets& tool_panel, PickerWidgets& pickers,
+                                 const QLineEdit& file_box, MessageSeam& messages,
+                                 FileDialogSeam& file_dialogs)
     : QWidget(main_form, fixed_window_flags), grid_area(make_grid_area(this, new WholeScreenGrid)),
       grid(static_cast<WholeScreenGrid*>(grid_area->widget())),
       pc_text_check(make_check_box(this, whole_screen_control("pc_text_check"))),
