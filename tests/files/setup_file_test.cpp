@@ -6,6 +6,7 @@
 #include "files/temporary_file.h"
 #include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
+#include "support/temporary_folder.h"
 
 #include <csignal>
 #include <optional>
@@ -150,8 +151,9 @@ class SetupFileTest : public QObject {
     }
 
     void a_folder_whose_name_is_not_utf8_holds_its_setup_file() {
-        QTemporaryDir temporary;
-        const QByteArray folder = QFile::encodeName(temporary.path()) + "/caf\xe9";
+        // Removed by its own bytes, which QTemporaryDir cannot do.
+        const TemporaryFolder temporary;
+        const QByteArray folder = temporary.path() + "/caf\xe9";
         QCOMPARE(::mkdir(folder.constData(), 0700), 0);
         QVERIFY(write_setup(setup_path_in(folder), "screen.bin"));
         QCOMPARE(read_setup(setup_path_in(folder)), std::optional<QByteArray>("screen.bin"));
