@@ -1,15 +1,19 @@
 #include "window/platform/app_icon.h"
 
-#include <QDirIterator>
+#include "window/platform/window_icon_pictures.h"
+
+#include <QImage>
+#include <QPixmap>
 
 namespace tilvern {
 
 QIcon tilvern_icon() {
     QIcon icon;
-    QDirIterator pictures(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
-                          QDirIterator::Subdirectories);
-    while (pictures.hasNext()) {
-        icon.addFile(pictures.next());
+    for (const IconPicture& picture : window_icon_pictures()) {
+        // The image only borrows the built-in pixels; the pixmap copies them.
+        const QImage image(reinterpret_cast<const uchar*>(picture.argb), picture.width,
+                           picture.height, QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
