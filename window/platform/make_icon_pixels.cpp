@@ -23,18 +23,25 @@ struct Picture {
     std::vector<std::uint32_t> argb;
 };
 
-// The picture's pixels, as libpng's simplified reader gives them in ARGB.
+// The picture's pixels, as libpng's simplified reader gives them.
 Picture read_picture(const std::string& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
         throw std::runtime_error(path + ": " + image.message);
     }
-    image.format = PNG_FORMAT_BGRA; // little-endian words of 0xAARRGGBB
-    std::vector<std::uint32_t> argb(static_cast<std::size_t>(image.width) * image.height);
-    if (png_image_finish_read(&image, nullptr, argb.data(), 0, nullptr) == 0) {
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) == 0) {
         png_image_free(&image);
         throw std::runtime_error(path + ": " + image.message);
+    }
+    // Words of 0xAARRGGBB, whatever the machine's byte order.
+    std::vector<std::uint32_t> argb(rgba.size() / 4);
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        const std::uint8_t* pixel = &rgba[4 * i];
+        argb[i] = std::uint32_t{pixel[3]} << 24 | std::uint32_t{pixel[0]} << 16 |
+                  std::uint32_t{pixel[1]} << 8 | pixel[2];
     }
     return {image.width, image.height, std::move(argb)};
 }
