@@ -3,6 +3,7 @@
 // parts (tiles, rows) that are no objects of their own:
 //  - WidgetPartAccessible: one part, with no children, alive as long as its
 //    widget;
+//  - PressablePartAccessible: one part that can be pressed, as clicked;
 //  - PartInterfaces: a widget's parts, each registered with the
 //    accessibility layer when first asked for and released with the owner;
 //  - install_accessible_factory: the widget's own description, made for
@@ -14,6 +15,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <QWindow>
 
@@ -91,6 +93,27 @@ template <int count> class PartInterfaces {
 
   private:
     mutable std::array<QAccessible::Id, static_cast<std::size_t>(count)> ids_{};
+};
+
+// A part that a screen reader presses as a click on it does: the press
+// emits the owner's signal with the part's index.
+template <class Owner, void (Owner::*pressed)(int)>
+class PressablePartAccessible : public WidgetPartAccessible<Owner>,
+                                public QAccessibleActionInterface {
+  public:
+    using WidgetPartAccessible<Owner>::WidgetPartAccessible;
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (this->owner() != nullptr && name == pressAction()) {
+            (this->owner()->*pressed)(this->index());
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
 // Makes the accessibility layer describe every Widget by an Accessible made

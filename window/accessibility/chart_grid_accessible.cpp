@@ -11,10 +11,10 @@ namespace {
 
 constexpr int chart_cell_count = ChartGrid::side * ChartGrid::side;
 
-class ChartCellAccessible final : public WidgetPartAccessible<ChartGrid>,
-                                  public QAccessibleActionInterface {
+class ChartCellAccessible final
+    : public PressablePartAccessible<ChartGrid, &ChartGrid::value_clicked> {
   public:
-    using WidgetPartAccessible::WidgetPartAccessible;
+    using PressablePartAccessible::PressablePartAccessible;
 
     QString text(QAccessible::Text kind) const override {
         if (owner() == nullptr || kind != QAccessible::Name) {
@@ -31,18 +31,6 @@ class ChartCellAccessible final : public WidgetPartAccessible<ChartGrid>,
         state.readOnly = true;
         return state;
     }
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (owner() != nullptr && name == pressAction()) {
-            emit owner()->value_clicked(index());
-        }
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
 class ChartGridAccessible final : public QAccessibleWidget {

@@ -11,10 +11,9 @@
 namespace tilvern {
 namespace {
 
-class TileAccessible final : public WidgetPartAccessible<TileGrid>,
-                             public QAccessibleActionInterface {
+class TileAccessible final : public PressablePartAccessible<TileGrid, &TileGrid::place_clicked> {
   public:
-    using WidgetPartAccessible::WidgetPartAccessible;
+    using PressablePartAccessible::PressablePartAccessible;
 
     // The cell and its character as the name, its colours as the
     // description, as the preview has them.
@@ -40,18 +39,6 @@ class TileAccessible final : public WidgetPartAccessible<TileGrid>,
     QRect rect() const override { return on_screen(TileGrid::tile_rect(index())); }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override { return {}; }
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (owner() != nullptr && name == pressAction()) {
-            emit owner()->place_clicked(index());
-        }
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
 class TileGridAccessible final : public QAccessibleWidget {

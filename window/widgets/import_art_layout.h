@@ -40,10 +40,7 @@ inline constexpr auto import_art_layout = std::to_array<ControlLayout>({
 static_assert(is_well_formed(import_art_layout));
 
 constexpr const ControlLayout& import_art_control(std::string_view name) {
-    const auto* found = std::find_if(import_art_layout.begin(), import_art_layout.end(),
-                                     [name](const ControlLayout& c) { return c.name == name; });
-    assert(found != import_art_layout.end());
-    return *found;
+    return control_named(import_art_layout, name);
 }
 
 } // namespace tilvern

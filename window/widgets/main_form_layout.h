@@ -122,12 +122,16 @@ constexpr bool is_well_formed(const auto& layout) {
 }
 static_assert(is_well_formed(main_form_layout));
 
-// The control of that name; every name asked for is in the table.
-constexpr const ControlLayout& main_form_control(std::string_view name) {
-    const auto* found = std::find_if(main_form_layout.begin(), main_form_layout.end(),
+// The control of that name in a layout table; every name asked for is in it.
+constexpr const ControlLayout& control_named(const auto& layout, std::string_view name) {
+    const auto* found = std::find_if(layout.begin(), layout.end(),
                                      [name](const ControlLayout& c) { return c.name == name; });
-    assert(found != main_form_layout.end());
+    assert(found != layout.end());
     return *found;
+}
+
+constexpr const ControlLayout& main_form_control(std::string_view name) {
+    return control_named(main_form_layout, name);
 }
 
 } // namespace tilvern

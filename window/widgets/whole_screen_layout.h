@@ -35,10 +35,7 @@ inline constexpr int whole_screen_client_height = 474;
 inline constexpr int whole_screen_right_group_left = 389;
 
 constexpr const ControlLayout& whole_screen_control(std::string_view name) {
-    const auto* found = std::find_if(whole_screen_layout.begin(), whole_screen_layout.end(),
-                                     [name](const ControlLayout& c) { return c.name == name; });
-    assert(found != whole_screen_layout.end());
-    return *found;
+    return control_named(whole_screen_layout, name);
 }
 
 } // namespace tilvern
