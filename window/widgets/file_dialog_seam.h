@@ -13,7 +13,7 @@ class QWidget;
 
 namespace tilvern {
 
-class KeptSaveDialog;
+class KeptFileDialog;
 
 // A file name the user gave and the filter the dialog showed then.
 struct ChosenFile {
@@ -41,7 +41,8 @@ class FileDialogSeam {
                                                  const QStringList& filters) = 0;
 };
 
-// The real seam: the toolkit's own save dialog, run modally over parent.
+// The real seam: the toolkit's own dialogs, run modally over parent. One
+// dialog is kept over a window for every question asked over it.
 class QtFileDialogs final : public FileDialogSeam {
   public:
     std::optional<QString> ask_save_path(QWidget* parent, const QString& title,
@@ -55,9 +56,9 @@ class QtFileDialogs final : public FileDialogSeam {
                                          const QStringList& filters) override;
 
   private:
-    KeptSaveDialog& dialog_over(QWidget* parent);
+    KeptFileDialog& dialog_over(QWidget* parent);
 
-    QPointer<KeptSaveDialog> dialog_; // the last parent's child, kept for its next question
+    QPointer<KeptFileDialog> dialog_; // the last parent's child, kept for its next question
 };
 
 // The toolkit's dialogs for a window made without a seam of its own.
