@@ -4,6 +4,7 @@
 // ending screen as the game's look: a framed text on one background.
 
 #include "document/plane.h"
+#include "tests/support/every_code_screen.h"
 #include "text_mode/png_encoder.h"
 #include "text_mode/screen_pixels.h"
 
@@ -14,62 +15,47 @@
 namespace tilvern::bench {
 namespace {
 
-struct Screen {
-    Plane chr;
-    Plane clr;
-};
-
-// Each code and each attribute in many pairs, at different strides.
-Screen every_code_and_colour_pair() {
-    Screen screen;
-    for (int offset = 0; offset < cell_count; ++offset) {
-        screen.chr.bytes()[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(offset);
-        screen.clr.bytes()[static_cast<std::size_t>(offset)] =
-            static_cast<std::uint8_t>(offset * 7 + offset / 256);
-    }
-    return screen;
-}
-
 // A double frame round the screen and lines of text inside, white and
 // yellow on blue.
-Screen ending_screen() {
-    Screen screen;
-    screen.clr.bytes().fill(0x1F);
+ScreenSnapshot ending_screen() {
+    ScreenSnapshot screen;
+    screen.screen_clr.bytes().fill(0x1F);
     for (int x = 1; x < screen_width - 1; ++x) {
-        screen.chr(x, 0) = 205;
-        screen.chr(x, screen_height - 1) = 205;
+        screen.screen_chr(x, 0) = 205;
+        screen.screen_chr(x, screen_height - 1) = 205;
     }
     for (int y = 1; y < screen_height - 1; ++y) {
-        screen.chr(0, y) = 186;
-        screen.chr(screen_width - 1, y) = 186;
+        screen.screen_chr(0, y) = 186;
+        screen.screen_chr(screen_width - 1, y) = 186;
         for (int x = 1; x < screen_width - 1; ++x) {
-            screen.chr(x, y) = 32;
+            screen.screen_chr(x, y) = 32;
         }
     }
-    screen.chr(0, 0) = 201;
-    screen.chr(screen_width - 1, 0) = 187;
-    screen.chr(0, screen_height - 1) = 200;
-    screen.chr(screen_width - 1, screen_height - 1) = 188;
+    screen.screen_chr(0, 0) = 201;
+    screen.screen_chr(screen_width - 1, 0) = 187;
+    screen.screen_chr(0, screen_height - 1) = 200;
+    screen.screen_chr(screen_width - 1, screen_height - 1) = 188;
     constexpr std::string_view line = "And so the long night ends, and the road home lies open.";
     for (int y = 3; y < screen_height - 3; y += 2) {
         for (std::size_t i = 0; i < line.size(); ++i) {
             const int x = 12 + static_cast<int>(i);
-            screen.chr(x, y) = static_cast<std::uint8_t>(line[i]);
-            screen.clr(x, y) = y % 4 == 1 ? 0x1E : 0x1F;
+            screen.screen_chr(x, y) = static_cast<std::uint8_t>(line[i]);
+            screen.screen_clr(x, y) = y % 4 == 1 ? 0x1E : 0x1F;
         }
     }
     return screen;
 }
 
-Screen screen_of(const benchmark::State& state) {
-    return state.range(0) == 0 ? every_code_and_colour_pair() : ending_screen();
+ScreenSnapshot screen_of(const benchmark::State& state) {
+    return state.range(0) == 0 ? every_code_and_attribute() : ending_screen();
 }
 
 void BM_text_mode_png(benchmark::State& state) {
-    const Screen screen = screen_of(state);
+    const ScreenSnapshot screen = screen_of(state);
     std::size_t png_size = 0;
     for (auto _ : state) {
-        const std::optional<PngBytes> png = encode_png(draw_screen_colours(screen.chr, screen.clr));
+        const std::optional<PngBytes> png =
+            encode_png(draw_screen_colours(screen.screen_chr, screen.screen_clr));
         if (!png) {
             throw std::runtime_error("no PNG was made");
         }
@@ -85,9 +71,10 @@ BENCHMARK(BM_text_mode_png)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_text_mode_pixels(benchmark::State& state) {
-    const Screen screen = screen_of(state);
+    const ScreenSnapshot screen = screen_of(state);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(draw_screen_colours(screen.chr, screen.clr).colours.data());
+        benchmark::DoNotOptimize(
+            draw_screen_colours(screen.screen_chr, screen.screen_clr).colours.data());
     }
 }
 BENCHMARK(BM_text_mode_pixels)
@@ -97,8 +84,8 @@ BENCHMARK(BM_text_mode_pixels)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_text_mode_encoding(benchmark::State& state) {
-    const Screen screen = screen_of(state);
-    const ColourPicture picture = draw_screen_colours(screen.chr, screen.clr);
+    const ScreenSnapshot screen = screen_of(state);
+    const ColourPicture picture = draw_screen_colours(screen.screen_chr, screen.screen_clr);
     for (auto _ : state) {
         benchmark::DoNotOptimize(encode_png(picture));
     }

@@ -1,6 +1,7 @@
 // The PNG encoder, by decoding what it makes with libpng's own reader.
 
 #include "picture_reading.h"
+#include "tests/support/every_code_screen.h"
 #include "text_mode/png_encoder.h"
 #include "text_mode/screen_pixels.h"
 
@@ -16,32 +17,16 @@ namespace {
 
 using picture_reading::decoded_png;
 
-struct Screen {
-    Plane chr;
-    Plane clr;
-};
-
-// A screen of every code and every attribute, in many pairs.
-Screen busy_screen() {
-    Screen screen;
-    for (int offset = 0; offset < cell_count; ++offset) {
-        screen.chr.bytes()[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(offset);
-        screen.clr.bytes()[static_cast<std::size_t>(offset)] =
-            static_cast<std::uint8_t>(offset * 7 + offset / 256);
-    }
-    return screen;
-}
-
 class PngEncoder : public testing::TestWithParam<PictureShape> {};
 
 TEST_P(PngEncoder, GivesBackEveryPixelWhenDecoded) {
-    const Screen screen = busy_screen();
+    const ScreenSnapshot screen = every_code_and_attribute();
     const std::optional<PngBytes> png =
-        encode_png(draw_screen_colours(screen.chr, screen.clr, GetParam()));
+        encode_png(draw_screen_colours(screen.screen_chr, screen.screen_clr, GetParam()));
     ASSERT_TRUE(png.has_value());
     const std::optional<RgbPicture> decoded = decoded_png(*png);
     ASSERT_TRUE(decoded.has_value());
-    const RgbPicture pixels = draw_screen_pixels(screen.chr, screen.clr, GetParam());
+    const RgbPicture pixels = draw_screen_pixels(screen.screen_chr, screen.screen_clr, GetParam());
     EXPECT_EQ(decoded->width, pixels.width);
     EXPECT_EQ(decoded->height, pixels.height);
     EXPECT_TRUE(decoded->bytes == pixels.bytes);
@@ -66,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PngEncoder,
                          });
 
 TEST(PngEncoderBytes, StartWithThePngSignatureAndEndWithTheEndChunk) {
-    const Screen screen = busy_screen();
-    const std::optional<PngBytes> png = encode_png(draw_screen_colours(screen.chr, screen.clr));
+    const ScreenSnapshot screen = every_code_and_attribute();
+    const std::optional<PngBytes> png =
+        encode_png(draw_screen_colours(screen.screen_chr, screen.screen_clr));
     ASSERT_TRUE(png.has_value());
     const PngBytes signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     ASSERT_GT(png->size(), 20u);

@@ -3,6 +3,7 @@
 
 #include "document/vga_palette.h"
 #include "picture_reading.h"
+#include "tests/support/every_code_screen.h"
 #include "text_mode/screen_pixels.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +12,6 @@ namespace tilvern {
 namespace {
 
 using picture_reading::pixel_at;
-
-struct Screen {
-    Plane chr;
-    Plane clr;
-};
-
-// Every code and every attribute somewhere, in many pairs: code and
-// attribute step through their values at different strides.
-Screen every_code_and_attribute() {
-    Screen screen;
-    for (int offset = 0; offset < cell_count; ++offset) {
-        screen.chr.bytes()[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(offset);
-        screen.clr.bytes()[static_cast<std::size_t>(offset)] =
-            static_cast<std::uint8_t>(offset * 7 + offset / 256);
-    }
-    return screen;
-}
 
 Rgb vga(int colour_number) { return vga_palette[static_cast<std::size_t>(colour_number)]; }
 
@@ -42,8 +26,8 @@ TEST(VgaPalette, HoldsTheSixteenTextModeColours) {
 }
 
 TEST(ScreenPixels, AreEightBySixteenACellAtScaleOne) {
-    const Screen screen;
-    const RgbPicture picture = draw_screen_pixels(screen.chr, screen.clr);
+    const ScreenSnapshot screen;
+    const RgbPicture picture = draw_screen_pixels(screen.screen_chr, screen.screen_clr);
     EXPECT_EQ(picture.width, 640);
     EXPECT_EQ(picture.height, 368);
     EXPECT_EQ(picture.bytes.size(), std::size_t{640 * 368 * 3});
@@ -52,10 +36,10 @@ TEST(ScreenPixels, AreEightBySixteenACellAtScaleOne) {
 // A letter's cell holds its glyph in the foreground on the background, and
 // nothing of it reaches the cells around it.
 TEST(ScreenPixels, DrawACellsGlyphInItsForegroundOnItsBackground) {
-    Screen screen;
-    screen.chr(10, 5) = 'A';
-    screen.clr(10, 5) = 0x6E; // light yellow on brown
-    const RgbPicture picture = draw_screen_pixels(screen.chr, screen.clr);
+    ScreenSnapshot screen;
+    screen.screen_chr(10, 5) = 'A';
+    screen.screen_clr(10, 5) = 0x6E; // light yellow on brown
+    const RgbPicture picture = draw_screen_pixels(screen.screen_chr, screen.screen_clr);
     const GlyphRows& glyph = code_page_437_glyph('A');
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 8; ++x) {
@@ -75,16 +59,16 @@ TEST(ScreenPixels, DrawACellsGlyphInItsForegroundOnItsBackground) {
 
 // Bit 7 of the attribute is a background colour, not blinking.
 TEST(ScreenPixels, GiveEachHalfOfTheAttributeItsColour) {
-    Screen screen;
+    ScreenSnapshot screen;
     for (int attribute = 0; attribute < 256; ++attribute) {
-        screen.chr.bytes()[static_cast<std::size_t>(2 * attribute)] = 219; // full block
-        screen.clr.bytes()[static_cast<std::size_t>(2 * attribute)] =
+        screen.screen_chr.bytes()[static_cast<std::size_t>(2 * attribute)] = 219; // full block
+        screen.screen_clr.bytes()[static_cast<std::size_t>(2 * attribute)] =
             static_cast<std::uint8_t>(attribute);
-        screen.chr.bytes()[static_cast<std::size_t>(2 * attribute + 1)] = 32;
-        screen.clr.bytes()[static_cast<std::size_t>(2 * attribute + 1)] =
+        screen.screen_chr.bytes()[static_cast<std::size_t>(2 * attribute + 1)] = 32;
+        screen.screen_clr.bytes()[static_cast<std::size_t>(2 * attribute + 1)] =
             static_cast<std::uint8_t>(attribute);
     }
-    const RgbPicture picture = draw_screen_pixels(screen.chr, screen.clr);
+    const RgbPicture picture = draw_screen_pixels(screen.screen_chr, screen.screen_clr);
     for (int attribute = 0; attribute < 256; ++attribute) {
         const int block = 2 * attribute;
         const int x = 8 * (block % 80) + 3;
@@ -98,9 +82,10 @@ class ScaledScreenPixels : public testing::TestWithParam<int> {};
 
 TEST_P(ScaledScreenPixels, MakeEachPixelScaleByScale) {
     const int scale = GetParam();
-    const Screen screen = every_code_and_attribute();
-    const RgbPicture single = draw_screen_pixels(screen.chr, screen.clr);
-    const RgbPicture scaled = draw_screen_pixels(screen.chr, screen.clr, {scale, false});
+    const ScreenSnapshot screen = every_code_and_attribute();
+    const RgbPicture single = draw_screen_pixels(screen.screen_chr, screen.screen_clr);
+    const RgbPicture scaled =
+        draw_screen_pixels(screen.screen_chr, screen.screen_clr, {scale, false});
     ASSERT_EQ(scaled.width, 640 * scale);
     ASSERT_EQ(scaled.height, 368 * scale);
     ASSERT_EQ(scaled.bytes.size(), single.bytes.size() * static_cast<std::size_t>(scale * scale));
@@ -127,12 +112,12 @@ class NineDotCell : public testing::TestWithParam<NinthColumnCase> {};
 // A row of cells of the code: its ninth columns against its eighth.
 TEST_P(NineDotCell, FillsTheNinthColumnByTheCode) {
     const NinthColumnCase& param = GetParam();
-    Screen screen;
+    ScreenSnapshot screen;
     for (int x = 0; x < 80; ++x) {
-        screen.chr(x, 2) = param.code;
-        screen.clr(x, 2) = 0x1F;
+        screen.screen_chr(x, 2) = param.code;
+        screen.screen_clr(x, 2) = 0x1F;
     }
-    const RgbPicture picture = draw_screen_pixels(screen.chr, screen.clr, {1, true});
+    const RgbPicture picture = draw_screen_pixels(screen.screen_chr, screen.screen_clr, {1, true});
     ASSERT_EQ(picture.width, 720);
     ASSERT_EQ(picture.height, 368);
     const GlyphRows& glyph = code_page_437_glyph(param.code);
@@ -168,14 +153,14 @@ INSTANTIATE_TEST_SUITE_P(Codes, NineDotCell,
 
 // A line of code 196 runs unbroken across the row, nine-dot cells and all.
 TEST(NineDotScreen, JoinsAHorizontalLineAcrossCells) {
-    Screen screen;
+    ScreenSnapshot screen;
     for (int x = 0; x < 80; ++x) {
-        screen.chr(x, 0) = 196;
-        screen.chr(x, 1) = 'A';
-        screen.clr(x, 0) = 0x07;
-        screen.clr(x, 1) = 0x07;
+        screen.screen_chr(x, 0) = 196;
+        screen.screen_chr(x, 1) = 'A';
+        screen.screen_clr(x, 0) = 0x07;
+        screen.screen_clr(x, 1) = 0x07;
     }
-    const RgbPicture picture = draw_screen_pixels(screen.chr, screen.clr, {2, true});
+    const RgbPicture picture = draw_screen_pixels(screen.screen_chr, screen.screen_clr, {2, true});
     ASSERT_EQ(picture.width, 1440);
     ASSERT_EQ(picture.height, 736);
     for (int x = 0; x < 1440; ++x) {

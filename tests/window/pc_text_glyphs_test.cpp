@@ -3,6 +3,7 @@
 // window's picture in that look against the toolkit-free one.
 
 #include "document/code_page_437.h"
+#include "support/every_code_screen.h"
 #include "text_mode/glyph_table.h"
 #include "text_mode/screen_pixels.h"
 #include "window/pictures/screen_picture.h"
@@ -81,13 +82,9 @@ class PcTextGlyphsTest : public QObject {
 
     // Every code and every attribute, in many pairs, in both pictures.
     void the_window_draws_the_toolkit_free_picture() {
-        Plane chr;
-        Plane clr;
-        for (int offset = 0; offset < cell_count; ++offset) {
-            chr.bytes()[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(offset);
-            clr.bytes()[static_cast<std::size_t>(offset)] =
-                static_cast<std::uint8_t>(offset * 7 + offset / 256);
-        }
+        const ScreenSnapshot screen = every_code_and_attribute();
+        const Plane& chr = screen.screen_chr;
+        const Plane& clr = screen.screen_clr;
         ScreenPicture window_picture(ScreenLook::pc_text, 1);
         window_picture.show(chr, clr);
         const RgbPicture pixels = draw_screen_pixels(chr, clr);
