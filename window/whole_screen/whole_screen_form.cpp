@@ -3,6 +3,7 @@
 #include "document/viewport_cells.h"
 #include "tools/pointing.h"
 #include "tools/text_codes.h"
+#include "window/big_text/big_text_form.h"
 #include "window/charts/charts_form.h"
 #include "window/controls/cell_words.h"
 #include "window/controls/controls.h"
@@ -103,9 +104,10 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
       import_art_button(make_button(this, whole_screen_control("import_art_button"))),
       status_line(make_status_line(this)),
       blink_check(make_check_box(this, whole_screen_control("blink_check"))),
-      charts_button(make_button(this, whole_screen_control("charts_button"))), session_(session),
-      viewport_(viewport), tool_panel_(tool_panel), pickers_(pickers), file_box_(file_box),
-      messages_(messages), file_dialogs_(file_dialogs) {
+      charts_button(make_button(this, whole_screen_control("charts_button"))),
+      big_text_button(make_button(this, whole_screen_control("big_text_button"))),
+      session_(session), viewport_(viewport), tool_panel_(tool_panel), pickers_(pickers),
+      file_box_(file_box), messages_(messages), file_dialogs_(file_dialogs) {
     setObjectName(QStringLiteral("whole_screen_form"));
     setWindowTitle(QStringLiteral("Tilvern - whole screen"));
     setFont(dialog_font());
@@ -113,11 +115,13 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     lay_out(client_size);
     export_button->setAccessibleName(QStringLiteral("Export PNG"));
     charts_button->setAccessibleName(QStringLiteral("Charts"));
+    big_text_button->setAccessibleName(QStringLiteral("Big text"));
     setTabOrder(pc_text_check, export_art_button);
     setTabOrder(export_art_button, import_art_button);
     setTabOrder(import_art_button, export_button);
     setTabOrder(export_button, blink_check);
     setTabOrder(blink_check, charts_button);
+    setTabOrder(charts_button, big_text_button);
     blink_check->setEnabled(false);
     blink_timer_.setTimerType(Qt::PreciseTimer);
     blink_timer_.setInterval(blink_phase_time);
@@ -133,6 +137,7 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     connect(&blink_timer_, &QTimer::timeout, this, &WholeScreenForm::next_blink_phase);
     connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
     connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
+    connect(big_text_button, &QPushButton::clicked, this, &WholeScreenForm::show_big_text);
     connect(export_art_button, &QPushButton::clicked, this, [this] {
         export_art_command(this, session_, messages_, file_dialogs_, file_box_.text());
     });
@@ -227,6 +232,9 @@ void WholeScreenForm::show_screen() {
 void WholeScreenForm::show_look() {
     blink_check->setEnabled(pc_text_check->isChecked());
     grid->set_look(pc_text_check->isChecked() ? ScreenLook::pc_text : ScreenLook::tiles);
+    if (big_text_ != nullptr) {
+        big_text_->set_look(grid->look());
+    }
     show_blink();
 }
 
@@ -290,7 +298,13 @@ void WholeScreenForm::drop_drag() {
     describe(pointed_cell_);
 }
 
+// While the big text window is open, a Shift+click says where its lettering
+// goes instead.
 void WholeScreenForm::set_first_corner(Cell cell) {
+    if (big_text_ != nullptr && big_text_->isVisible()) {
+        big_text_->set_place(cell);
+        return;
+    }
     write_boxes(tool_panel_, boxes_for_click(session_.state().tool, cell));
 }
 
@@ -331,6 +345,18 @@ void WholeScreenForm::show_charts() {
     charts_->show();
     charts_->raise();
     charts_->activateWindow();
+}
+
+// Made on first use; kept, with its font and text, for the next one.
+void WholeScreenForm::show_big_text() {
+    if (big_text_ == nullptr) {
+        big_text_ = new BigTextForm(this, session_, messages_, file_dialogs_, grid->look(),
+                                    QFileInfo(file_box_.text()).absolutePath());
+        centre_on_screen(big_text_);
+    }
+    big_text_->show();
+    big_text_->raise();
+    big_text_->activateWindow();
 }
 
 } // namespace tilvern

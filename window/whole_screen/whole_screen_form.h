@@ -8,9 +8,10 @@
 //
 // Pointing: a plain click on a cell moves the viewport there through its
 // scroll bars; a drag fills the selected tool's coordinate boxes, as if
-// typed, and a Shift+click its x 1 and y 1 (tools/pointing.h). Nothing is
-// drawn until Do. Escape closes it, as it closes a dialog. Art is brought
-// in and taken out here too (art_commands.h).
+// typed, and a Shift+click its x 1 and y 1 (tools/pointing.h), or while the
+// big text window is open where its lettering goes. Nothing is drawn until
+// Do. Escape closes it, as it closes a dialog. Art is brought in and taken
+// out here too (art_commands.h), and big text placed (big_text_form.h).
 //
 // It opens beside the main window, within the screen: where the screen is
 // smaller than the window, the grid scrolls inside it.
@@ -34,6 +35,7 @@ class QScrollArea;
 
 namespace tilvern {
 
+class BigTextForm;
 class ChartsForm;
 class PickerWidgets;
 class ToolPanelWidgets;
@@ -60,9 +62,12 @@ class WholeScreenForm : public QWidget {
     QLabel* const status_line;
     QCheckBox* const blink_check;
     QPushButton* const charts_button;
+    QPushButton* const big_text_button;
 
     // The charts window, made when it is first opened (null before).
     ChartsForm* charts() const { return charts_; }
+    // The big text window, made when it is first opened (null before).
+    BigTextForm* big_text() const { return big_text_; }
     // Whether cells with the attribute's top bit blink now, and in which
     // phase they are.
     bool blinking() const;
@@ -89,6 +94,7 @@ class WholeScreenForm : public QWidget {
     void set_status(const QString& text);
     void export_picture();
     void show_charts();
+    void show_big_text();
 
     ScreenSession& session_;
     Viewport& viewport_;
@@ -103,6 +109,7 @@ class WholeScreenForm : public QWidget {
     BlinkPhase blink_phase_ = BlinkPhase::shown;
     std::optional<Cell> pointed_cell_;
     ChartsForm* charts_ = nullptr;
+    BigTextForm* big_text_ = nullptr;
     bool shown_before_ = false;
 };
 

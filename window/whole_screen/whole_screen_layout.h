@@ -24,6 +24,7 @@ inline constexpr auto whole_screen_layout = std::to_array<ControlLayout>({
     {"status_line",        ControlKind::label,          8, 416, 640,  17, "",                                          "",        0, no_focus},
     {"blink_check",        ControlKind::check_box,      8, 441, 250,  25, "Blink (attribute bit 7)",                   "",        0, 4},
     {"charts_button",      ControlKind::button,       567, 441,  81,  25, "Charts...",                                 "",        0, 5},
+    {"big_text_button",    ControlKind::button,       478, 441,  81,  25, "Big text...",                               "Write a text in big letters of a FIGlet or TheDraw font, or of the PC's own.", 0, 6},
     // clang-format on
 });
 static_assert(is_well_formed(whole_screen_layout));
