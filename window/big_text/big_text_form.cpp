@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,10 +101,8 @@ QString lettering_size_text(const Lettering& lettering, CellPosition to) {
 
 BigTextForm::BigTextForm(QWidget* parent, ScreenSession& session, MessageSeam& messages,
                          FileDialogSeam& file_dialogs, ScreenLook look, QString folder)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      preview(make_preview(this)), size_line(make_label(this, big_text_control("size_line"))),
-      font_list(make_font_list(this)),
+    : QWidget(parent, fixed_window_flags), preview(make_preview(this)),
+      size_line(make_label(this, big_text_control("size_line"))), font_list(make_font_list(this)),
       font_file_button(make_button(this, big_text_control("font_file_button"))),
       text_box(make_labelled_box(this, "text_box", "text_label")),
       colour_box(make_labelled_box(this, "colour_box", "colour_label")),
@@ -120,7 +119,7 @@ BigTextForm::BigTextForm(QWidget* parent, ScreenSession& session, MessageSeam& m
     setWindowIcon(tilvern_icon());
     setFont(dialog_font());
     setFixedSize(big_text_client_size);
-    place_button->setDefault(true);
+    place_button->setDefault(true); // shown as the button Return presses
     colour_box->setText(QStringLiteral("15"));
     for (QLineEdit* box : {outline_box, to_column_box, to_row_box}) {
         box->setText(QStringLiteral("0"));
@@ -144,7 +143,7 @@ BigTextForm::BigTextForm(QWidget* parent, ScreenSession& session, MessageSeam& m
     connect(font_list, &QComboBox::currentIndexChanged, this, &BigTextForm::show_lettering);
     connect(font_file_button, &QPushButton::clicked, this, &BigTextForm::choose_font_file);
     connect(place_button, &QPushButton::clicked, this, &BigTextForm::place);
-    connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel_button, &QPushButton::clicked, this, &QWidget::close);
     show_lettering();
     text_box->setFocus();
 }
@@ -162,7 +161,7 @@ void BigTextForm::set_look(ScreenLook look) {
 // Only an open window follows the session; on opening it shows the screen
 // as it is now.
 void BigTextForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    QWidget::showEvent(event);
     if (!screen_changes_) {
         screen_changes_ =
             connect(&session_, &ScreenSession::screen_changed, this, &BigTextForm::show_preview);
@@ -171,10 +170,23 @@ void BigTextForm::showEvent(QShowEvent* event) {
 }
 
 void BigTextForm::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
+    QWidget::hideEvent(event);
     if (!event->spontaneous()) {
         disconnect(screen_changes_);
     }
+}
+
+// The keys its controls leave come here: Return and Enter from a box.
+void BigTextForm::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        place();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void BigTextForm::choose_font_file() {
@@ -280,7 +292,7 @@ void BigTextForm::place() {
         return;
     }
     session_.replace_screen(place_lettering(lettering_, *to, session_.screen()).screen);
-    accept();
+    close();
 }
 
 } // namespace tilvern

@@ -14,8 +14,9 @@
 // when it is cut at the screen's edges; the note names what the font lacks
 // and why a box is refused. "Place" writes the lettering's drawn cells on the
 // screen, its blanks leaving theirs as they were, and closes the window;
-// "Cancel" closes it as it is. Not modal: it follows the screen's changes
-// while it is open.
+// "Cancel" closes it as it is; Return is Place and Escape Cancel. Not modal,
+// a window of its own as the whole-screen window is, kept with its font and
+// text once closed: it follows the screen's changes while it is open.
 
 #include "formats/lettering.h"
 #include "formats/lettering_font.h"
@@ -28,9 +29,9 @@
 #include <optional>
 #include <vector>
 
-#include <QDialog>
 #include <QMetaObject>
 #include <QStringList>
+#include <QWidget>
 
 class QComboBox;
 class QLabel;
@@ -41,7 +42,7 @@ namespace tilvern {
 
 class LetteringPreview;
 
-class BigTextForm : public QDialog {
+class BigTextForm : public QWidget {
     Q_OBJECT
 
   public:
@@ -72,6 +73,7 @@ class BigTextForm : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void choose_font_file();
