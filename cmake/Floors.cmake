@@ -13,13 +13,13 @@
 # another floor's, and whatever includes those headers, links that floor
 # itself.
 
-# tilvern_floor(<target> <folder>): <target> is the floor of <folder>, named
-# from the source root ("window/pictures"). The view is made once the
+# tilvern_floor(<target> <folder>...): <target> is the floor of the folders,
+# named from the source root ("window/pictures"). The view is made once the
 # folder's CMakeLists.txt has been read, so that every link made there
 # counts, PUBLIC or PRIVATE. An interface library gets no view, having no
 # sources, but what links it sees its folder.
-function(tilvern_floor target folder)
-  set_property(TARGET ${target} PROPERTY TILVERN_FLOOR_FOLDER ${folder})
+function(tilvern_floor target)
+  set_property(TARGET ${target} PROPERTY TILVERN_FLOOR_FOLDERS ${ARGN})
   get_target_property(type ${target} TYPE)
   if(NOT type STREQUAL "INTERFACE_LIBRARY")
     cmake_language(EVAL CODE "cmake_language(DEFER CALL tilvern_make_floor_view ${target})")
@@ -32,9 +32,9 @@ function(tilvern_linked_floor_folders target result)
   get_target_property(links ${target} LINK_LIBRARIES)
   foreach(link IN LISTS links)
     if(TARGET ${link})
-      get_target_property(link_folder ${link} TILVERN_FLOOR_FOLDER)
-      if(link_folder)
-        list(APPEND folders ${link_folder})
+      get_target_property(link_folders ${link} TILVERN_FLOOR_FOLDERS)
+      if(link_folders)
+        list(APPEND folders ${link_folders})
       endif()
     endif()
   endforeach()
@@ -42,11 +42,11 @@ function(tilvern_linked_floor_folders target result)
 endfunction()
 
 function(tilvern_make_floor_view target)
-  get_target_property(folder ${target} TILVERN_FLOOR_FOLDER)
+  get_target_property(own ${target} TILVERN_FLOOR_FOLDERS)
   tilvern_linked_floor_folders(${target} linked)
   # A folder inside one already seen ("window/pictures" in "window") is seen
   # with it.
-  set(folders ${folder} ${linked})
+  set(folders ${own} ${linked})
   list(REMOVE_DUPLICATES folders)
   set(outermost)
   foreach(candidate IN LISTS folders)
