@@ -37,8 +37,9 @@ constexpr EightPixels eight_of(int colour_number) {
 // on; returns the first pixel past it.
 std::uint8_t* put_cell_row(std::uint8_t* pixel, std::uint8_t code, std::uint8_t attribute,
                            int glyph_row, PictureShape shape) {
-    const std::uint8_t bits = code_page_437_glyph(code)[static_cast<std::size_t>(glyph_row)];
-    const EightPixels ink = ink_masks[bits];
+    const std::uint16_t glyph_bits =
+        code_page_437_glyph(code, shape.glyph_cell_width())[static_cast<std::size_t>(glyph_row)];
+    const EightPixels ink = ink_masks[first_eight_pixels(glyph_bits)];
     const EightPixels row =
         (ink & eight_of(foreground_of(attribute))) | (~ink & eight_of(background_of(attribute)));
     if (shape.scale == 1 && !shape.nine_dot) {
@@ -49,7 +50,7 @@ std::uint8_t* put_cell_row(std::uint8_t* pixel, std::uint8_t code, std::uint8_t 
     std::memcpy(unscaled.data(), &row, sizeof row);
     int width = glyph_width;
     if (shape.nine_dot) {
-        const bool ninth_is_ink = extends_into_ninth_column(code) && (bits & 1) != 0;
+        const bool ninth_is_ink = ((glyph_bits >> 7) & 1) != 0;
         unscaled[glyph_width] = static_cast<std::uint8_t>(ninth_is_ink ? foreground_of(attribute)
                                                                        : background_of(attribute));
         ++width;

@@ -23,12 +23,15 @@ constexpr bool is_picture_scale(int scale) {
 struct PictureShape {
     // Each pixel drawn as scale x scale, 1..8.
     int scale = 1;
-    // Cells 9 pixels wide, as VGA text mode shows them (720 x 368): the
-    // ninth column repeats the eighth for the line-drawing codes 192..223,
-    // which so join across cells, and is background for every other code.
+    // Cells 9 pixels wide, as VGA text mode shows them (720 x 368), in the
+    // nine-pixel font.
     bool nine_dot = false;
 
-    int cell_width() const { return (nine_dot ? glyph_width + 1 : glyph_width) * scale; }
+    CellWidth glyph_cell_width() const {
+        return nine_dot ? CellWidth::nine_pixels : CellWidth::eight_pixels;
+    }
+
+    int cell_width() const { return pixels_across(glyph_cell_width()) * scale; }
     int cell_height() const { return glyph_height * scale; }
     int width() const { return screen_width * cell_width(); }
     int height() const { return screen_height * cell_height(); }
@@ -51,9 +54,6 @@ struct RgbPicture {
 
     friend bool operator==(const RgbPicture&, const RgbPicture&) = default;
 };
-
-// Whether code's ninth column repeats its eighth in nine-dot cells.
-constexpr bool extends_into_ninth_column(std::uint8_t code) { return code >= 192 && code <= 223; }
 
 // The screen's characters and attributes drawn in the shape, whose scale
 // must be a picture scale.
