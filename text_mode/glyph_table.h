@@ -42,4 +42,7 @@ constexpr std::uint8_t first_eight_pixels(std::uint16_t row) {
     return static_cast<std::uint8_t>(row >> 8);
 }
 
+// Whether the ninth pixel of a glyph row is ink.
+constexpr bool ninth_pixel(std::uint16_t row) { return ((row >> 7) & 1) != 0; }
+
 } // namespace tilvern

@@ -34,8 +34,8 @@ TEST(ScreenPixels, AreEightBySixteenACellAtScaleOne) {
     EXPECT_EQ(picture.bytes.size(), std::size_t{640 * 368 * 3});
 }
 
-// Bit 7 of the attribute is a background colour, not blinking.
-TEST(ScreenPixels, GiveEachHalfOfTheAttributeItsColour) {
+// Blocks and blanks in every attribute, each in its own cell.
+ScreenSnapshot blocks_and_blanks_in_every_attribute() {
     ScreenSnapshot screen;
     for (int attribute = 0; attribute < 256; ++attribute) {
         screen.screen_chr.bytes()[static_cast<std::size_t>(2 * attribute)] = 219; // full block
@@ -45,15 +45,77 @@ TEST(ScreenPixels, GiveEachHalfOfTheAttributeItsColour) {
         screen.screen_clr.bytes()[static_cast<std::size_t>(2 * attribute + 1)] =
             static_cast<std::uint8_t>(attribute);
     }
-    const RgbPicture picture = draw_screen_pixels(screen.screen_chr, screen.screen_clr);
-    for (int attribute = 0; attribute < 256; ++attribute) {
-        const int block = 2 * attribute;
-        const int x = 8 * (block % 80) + 3;
-        const int y = 16 * (block / 80) + 9;
-        EXPECT_EQ(pixel_at(picture, x, y), vga(attribute % 16)) << "attribute " << attribute;
-        EXPECT_EQ(pixel_at(picture, x + 8, y), vga(attribute / 16)) << "attribute " << attribute;
+    return screen;
+}
+
+// Without blink, bit 7 of the attribute is a bright background; with it,
+// the background is the attribute's less 8 and the foreground stays.
+TEST(ScreenPixels, GiveEachHalfOfTheAttributeItsColour) {
+    const ScreenSnapshot screen = blocks_and_blanks_in_every_attribute();
+    for (const bool blink : {false, true}) {
+        const RgbPicture picture =
+            draw_screen_pixels(screen.screen_chr, screen.screen_clr, {.blink = blink});
+        for (int attribute = 0; attribute < 256; ++attribute) {
+            const int block = 2 * attribute;
+            const int x = 8 * (block % 80) + 3;
+            const int y = 16 * (block / 80) + 9;
+            const int background = blink ? attribute / 16 % 8 : attribute / 16;
+            EXPECT_EQ(pixel_at(picture, x, y), vga(attribute % 16)) << "attribute " << attribute;
+            EXPECT_EQ(pixel_at(picture, x + 8, y), vga(background)) << "attribute " << attribute;
+        }
     }
 }
+
+struct AspectCase {
+    const char* name;
+    PictureShape shape;
+    int width;
+    int height;
+    int numerator; // drawn line y shows text line floor(y x numerator / denominator)
+    int denominator;
+};
+
+class Aspect : public testing::TestWithParam<AspectCase> {};
+
+// Each line of the taller picture is a whole line of the plain one, the
+// one the 4:3 screen's rule names, scale by scale.
+TEST_P(Aspect, DrawsEachLineAsTheTextLineItShows) {
+    const AspectCase& aspect = GetParam();
+    const ScreenSnapshot screen = every_code_and_attribute();
+    PictureShape plain_shape = aspect.shape;
+    plain_shape.aspect = false;
+    plain_shape.scale = 1;
+    const RgbPicture plain = draw_screen_pixels(screen.screen_chr, screen.screen_clr, plain_shape);
+    const RgbPicture tall = draw_screen_pixels(screen.screen_chr, screen.screen_clr, aspect.shape);
+    ASSERT_EQ(tall.width, aspect.width);
+    ASSERT_EQ(tall.height, aspect.height);
+    const int scale = aspect.shape.scale;
+    int wrong = 0;
+    for (int y = 0; y < tall.height; ++y) {
+        const int text_line = y / scale * aspect.numerator / aspect.denominator;
+        ASSERT_LT(text_line, 368) << "line " << y;
+        for (int x = 0; x < tall.width; ++x) {
+            wrong += pixel_at(tall, x, y) != pixel_at(plain, x / scale, text_line);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    // And the last text line is shown: the picture is no line too short.
+    EXPECT_EQ((tall.height / scale - 1) * aspect.numerator / aspect.denominator, 367);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Aspect,
+    testing::Values(AspectCase{"eight_pixels", {.aspect = true}, 640, 442, 5, 6},
+                    AspectCase{"nine_pixels", {.nine_dot = true, .aspect = true}, 720, 497, 20, 27},
+                    AspectCase{
+                        "eight_pixels_scale_3", {.scale = 3, .aspect = true}, 1920, 1326, 5, 6},
+                    AspectCase{"nine_pixels_scale_2",
+                               {.scale = 2, .nine_dot = true, .aspect = true},
+                               1440,
+                               994,
+                               20,
+                               27}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class ScaledScreenPixels : public testing::TestWithParam<int> {};
 
