@@ -40,7 +40,7 @@ PlacedLettering place_lettering(const Lettering& lettering, CellPosition to,
 }
 
 Art art_of_lettering(const Lettering& lettering) {
-    Art art(lettering.width(), lettering.height(), ArtFormat::binary_text);
+    Art art(lettering.width(), lettering.height(), FileFormat::binary_text);
     for (int y = 0; y < lettering.height(); ++y) {
         for (int x = 0; x < lettering.width(); ++x) {
             const LetteringCell& cell = lettering.at(x, y);
