@@ -8,23 +8,33 @@
 namespace tilvern {
 namespace {
 
-// The glyph's pixel rows as the lettering's cells at column `left` show
-// them: a full block inks both of its rows, a half block one, a blank none.
-GlyphRows pixels_shown(const Lettering& lettering, int left) {
-    GlyphRows rows{};
+using Pixels = std::vector<bool>; // 8 x 16, row after row
+
+// The glyph's pixels as the lettering's cells at column `left` show them: a
+// full block inks both of its rows, a half block one, a blank none.
+Pixels pixels_shown(const Lettering& lettering, int left) {
+    Pixels pixels(static_cast<std::size_t>(glyph_width * glyph_height));
     for (int y = 0; y < pc_letter_height; ++y) {
         for (int x = 0; x < pc_letter_width; ++x) {
             const LetteringCell& cell = lettering.at(left + x, y);
-            const bool upper = !cell.blank && cell.character != lower_half_block;
-            const bool lower = !cell.blank && cell.character != upper_half_block;
             EXPECT_TRUE(cell.blank || cell.character == full_block ||
                         cell.character == upper_half_block || cell.character == lower_half_block);
-            const auto bit = static_cast<std::uint8_t>(0x80U >> static_cast<unsigned>(x));
-            rows[static_cast<std::size_t>(2 * y)] |= upper ? bit : 0;
-            rows[static_cast<std::size_t>(2 * y + 1)] |= lower ? bit : 0;
+            const auto upper = static_cast<std::size_t>(2 * y * glyph_width + x);
+            pixels[upper] = !cell.blank && cell.character != lower_half_block;
+            pixels[upper + glyph_width] = !cell.blank && cell.character != upper_half_block;
         }
     }
-    return rows;
+    return pixels;
+}
+
+Pixels pixels_of(std::uint8_t code) {
+    Pixels pixels;
+    for (int y = 0; y < glyph_height; ++y) {
+        for (int x = 0; x < glyph_width; ++x) {
+            pixels.push_back(is_ink(code_page_437_glyph(code), x, y));
+        }
+    }
+    return pixels;
 }
 
 // Every code's character, with a letter either side, is drawn as the code's
@@ -35,11 +45,11 @@ TEST(PcFontLettering, DrawsEveryCodesGlyphInHalfBlocks) {
         const Lettering lettering = pc_font_lettering(std::u32string{U'A', character, U'B'}, 0x1C);
         ASSERT_EQ(lettering.width(), 3 * pc_letter_width) << code;
         ASSERT_EQ(lettering.height(), pc_letter_height) << code;
-        EXPECT_EQ(pixels_shown(lettering, 0), code_page_437_glyph('A'));
+        EXPECT_EQ(pixels_shown(lettering, 0), pixels_of('A'));
         EXPECT_EQ(pixels_shown(lettering, pc_letter_width),
-                  code_page_437_glyph(static_cast<std::uint8_t>(code)))
+                  pixels_of(static_cast<std::uint8_t>(code)))
             << code;
-        EXPECT_EQ(pixels_shown(lettering, 2 * pc_letter_width), code_page_437_glyph('B'));
+        EXPECT_EQ(pixels_shown(lettering, 2 * pc_letter_width), pixels_of('B'));
         for (const std::uint8_t attribute : test::attributes_of(lettering)) {
             EXPECT_EQ(attribute, 0x1C);
         }

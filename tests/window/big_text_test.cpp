@@ -189,7 +189,7 @@ class BigTextTest : public QObject {
         BigTextForm* window = fixture.window;
         const QString x1 = fixture.form->tool_panel->x1_box->text();
         QTest::mouseClick(fixture.view->grid, Qt::LeftButton, Qt::ShiftModifier,
-                          WholeScreenGrid::cell_rect({17, 9}).center());
+                          fixture.view->grid->cell_rect({17, 9}).center());
         QCOMPARE(window->to_column_box->text(), QStringLiteral("17"));
         QCOMPARE(window->to_row_box->text(), QStringLiteral("9"));
         // The tool boxes are left alone while the window is open.
@@ -197,7 +197,7 @@ class BigTextTest : public QObject {
         // Closed, a Shift+click fills them again.
         QTest::mouseClick(window->cancel_button, Qt::LeftButton);
         QTest::mouseClick(fixture.view->grid, Qt::LeftButton, Qt::ShiftModifier,
-                          WholeScreenGrid::cell_rect({4, 5}).center());
+                          fixture.view->grid->cell_rect({4, 5}).center());
         QCOMPARE(window->to_column_box->text(), QStringLiteral("17"));
     }
 
