@@ -61,7 +61,9 @@ class ScreenSession : public QObject {
     bool undo();
     bool redo();
 
-    // The viewport's origin, which the viewport copies from its scroll bars.
+    // The viewport's origin. set_origin is its one writer, from the
+    // viewport's scroll bars or a click in the whole-screen window, and
+    // tells every view of a move once, the bars among them.
     void set_origin(Cell origin);
     Cell origin() const { return {state_.screen_x, state_.screen_y}; }
 

@@ -127,6 +127,25 @@ class ViewportTest : public QObject {
         QCOMPARE(fixture.messages.texts(), QStringList{report(79, 22, 179, 22)});
     }
 
+    // An origin the session is given elsewhere moves both bars, and the
+    // tiles show it, as if the bars had been moved there.
+    void the_bars_follow_the_sessions_origin() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        fixture.change_screen([](ScreenSnapshot& screen) { screen.screen_chr(70, 20) = 65; });
+        const QSignalSpy origin_changes(&fixture.session, &ScreenSession::origin_changed);
+        fixture.session.set_origin({65, 16});
+        QCOMPARE(form.viewport->h_scroll->value(), 65);
+        QCOMPARE(form.viewport->v_scroll->value(), 16);
+        QCOMPARE(form.viewport->coords_label->text(),
+                 QStringLiteral("screen x = 65, screen y = 16"));
+        QCOMPARE(form.viewport->place->tile(15 * 4 + 5).character, U'A');
+        QCOMPARE(fixture.session.origin(), (Cell{65, 16}));
+        // The bars, moved one after the other, gave the session no origin of
+        // their own on the way.
+        QCOMPARE(origin_changes.count(), 1);
+    }
+
     void an_arrow_click_redraws_at_once() {
         FormFixture fixture;
         MainForm& form = fixture.start();

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tilvern;
@@ -370,7 +371,7 @@ class WholeScreenTest : public QObject {
         QTest::mouseClick(view.grid, Qt::LeftButton, {}, rect.bottomRight());
         QCOMPARE(form.viewport->h_scroll->value(), origin.x());
         QCOMPARE(form.viewport->v_scroll->value(), origin.y());
-        // The bars' handlers ran: the viewport and its caption show the origin.
+        // The viewport and its caption show the origin.
         QCOMPARE(fixture.state().screen_x, origin.x());
         QCOMPARE(fixture.state().screen_y, origin.y());
         QCOMPARE(form.viewport->coords_label->text(),
@@ -380,6 +381,40 @@ class WholeScreenTest : public QObject {
             colour_at(image, WholeScreenGrid::outline_rect({origin.x(), origin.y()}).topLeft()),
             QColor(Qt::black));
         QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    // Both bars move as one: the session tells of the new origin once, by
+    // when the bars, the caption and the outline all show it.
+    void a_click_moves_the_origin_in_one_step() {
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        WholeScreenForm& view = fixture.open();
+        form.viewport->h_scroll->setValue(20);
+        form.viewport->v_scroll->setValue(5);
+        struct Seen {
+            Cell origin;
+            Cell bars;
+            QString caption;
+        };
+        QList<Seen> seen;
+        QObject::connect(&fixture.session, &ScreenSession::origin_changed, &view,
+                         [&seen, &form](Cell origin) {
+                             seen.append({origin,
+                                          {form.viewport->h_scroll->value(),
+                                           form.viewport->v_scroll->value()},
+                                          form.viewport->coords_label->text()});
+                         });
+        const QSignalSpy screen_changes(&fixture.session, &ScreenSession::screen_changed);
+        QTest::mouseClick(view.grid, Qt::LeftButton, {},
+                          WholeScreenGrid::cell_rect({40, 11}).center());
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].origin, (Cell{33, 8}));
+        QCOMPARE(seen[0].bars, (Cell{33, 8}));
+        QCOMPARE(seen[0].caption, QStringLiteral("screen x = 33, screen y = 8"));
+        QCOMPARE(fixture.session.origin(), (Cell{33, 8}));
+        QCOMPARE(screen_changes.count(), 0);
+        QCOMPARE(colour_at(grid_pixels(view), WholeScreenGrid::outline_rect({33, 8}).topLeft()),
+                 QColor(Qt::black));
     }
 
     void the_grid_follows_do_undo_redo_and_load() {

@@ -8,7 +8,6 @@
 #include "window/controls/controls.h"
 #include "window/controls/window_placement.h"
 #include "window/main_window/tool_panel_widgets.h"
-#include "window/main_window/viewport.h"
 #include "window/pictures/fonts.h"
 #include "window/pictures/picture_file.h"
 #include "window/whole_screen/art_commands.h"
@@ -27,7 +26,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace tilvern {
 namespace {
@@ -91,7 +89,7 @@ void write_boxes(ToolPanelWidgets& panel, const PointedBoxes& boxes) {
 
 } // namespace
 
-WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
+WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
                                  ToolPanelWidgets& tool_panel, PickerWidgets& pickers,
                                  const QLineEdit& file_box, MessageSeam& messages,
                                  FileDialogSeam& file_dialogs)
@@ -104,7 +102,7 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
       status_line(make_status_line(this)),
       blink_check(make_check_box(this, whole_screen_control("blink_check"))),
       charts_button(make_button(this, whole_screen_control("charts_button"))), session_(session),
-      viewport_(viewport), tool_panel_(tool_panel), pickers_(pickers), file_box_(file_box),
+      tool_panel_(tool_panel), pickers_(pickers), file_box_(file_box),
       messages_(messages), file_dialogs_(file_dialogs) {
     setObjectName(QStringLiteral("whole_screen_form"));
     setWindowTitle(QStringLiteral("Tilvern - whole screen"));
@@ -250,12 +248,10 @@ void WholeScreenForm::next_blink_phase() {
     show_screen();
 }
 
-// Each bar runs its own change handler, which redraws.
+// One move of the origin, which the viewport's bars follow.
 void WholeScreenForm::move_viewport_to(int x, int y) {
     drop_drag();
-    const Cell origin = origin_showing({x, y});
-    viewport_.h_scroll->setValue(origin.x);
-    viewport_.v_scroll->setValue(origin.y);
+    session_.set_origin(origin_showing({x, y}));
 }
 
 void WholeScreenForm::describe(std::optional<Cell> cell) {

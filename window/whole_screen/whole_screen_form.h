@@ -6,8 +6,8 @@
 // while it is open it follows every change of the screen and of the
 // viewport's origin that the session tells of.
 //
-// Pointing: a plain click on a cell moves the viewport there through its
-// scroll bars; a drag fills the selected tool's coordinate boxes, as if
+// Pointing: a plain click on a cell moves the viewport's origin there, which
+// the viewport's scroll bars follow; a drag fills the selected tool's coordinate boxes, as if
 // typed, and a Shift+click its x 1 and y 1 (tools/pointing.h). Nothing is
 // drawn until Do. Escape closes it, as it closes a dialog. Art is brought
 // in and taken out here too (art_commands.h).
@@ -37,7 +37,6 @@ namespace tilvern {
 class ChartsForm;
 class PickerWidgets;
 class ToolPanelWidgets;
-class Viewport;
 class WholeScreenGrid;
 
 class WholeScreenForm : public QWidget {
@@ -47,8 +46,8 @@ class WholeScreenForm : public QWidget {
     // A window of its own that main_form owns; file_box names the screen
     // file the export suggests a name from. A pointing fills the boxes of
     // tool_panel; the charts pick with pickers.
-    WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
-                    ToolPanelWidgets& tool_panel, PickerWidgets& pickers, const QLineEdit& file_box,
+    WholeScreenForm(QWidget* main_form, ScreenSession& session, ToolPanelWidgets& tool_panel,
+                    PickerWidgets& pickers, const QLineEdit& file_box,
                     MessageSeam& messages, FileDialogSeam& file_dialogs);
 
     QScrollArea* const grid_area;
@@ -91,7 +90,6 @@ class WholeScreenForm : public QWidget {
     void show_charts();
 
     ScreenSession& session_;
-    Viewport& viewport_;
     ToolPanelWidgets& tool_panel_;
     PickerWidgets& pickers_;
     const QLineEdit& file_box_;
