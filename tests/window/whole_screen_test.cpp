@@ -397,13 +397,12 @@ class WholeScreenTest : public QObject {
             QString caption;
         };
         QList<Seen> seen;
-        QObject::connect(&fixture.session, &ScreenSession::origin_changed, &view,
-                         [&seen, &form](Cell origin) {
-                             seen.append({origin,
-                                          {form.viewport->h_scroll->value(),
-                                           form.viewport->v_scroll->value()},
-                                          form.viewport->coords_label->text()});
-                         });
+        QObject::connect(
+            &fixture.session, &ScreenSession::origin_changed, &view, [&seen, &form](Cell origin) {
+                seen.append({origin,
+                             {form.viewport->h_scroll->value(), form.viewport->v_scroll->value()},
+                             form.viewport->coords_label->text()});
+            });
         const QSignalSpy screen_changes(&fixture.session, &ScreenSession::screen_changed);
         QTest::mouseClick(view.grid, Qt::LeftButton, {},
                           WholeScreenGrid::cell_rect({40, 11}).center());

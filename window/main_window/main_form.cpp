@@ -179,8 +179,8 @@ void MainForm::save_screen_command() {
 // Made on first use, so that the start-up makes none of its widgets.
 void MainForm::show_whole_screen() {
     if (whole_screen_ == nullptr) {
-        whole_screen_ = new WholeScreenForm(this, session_, *tool_panel, *pickers,
-                                            *file_box, messages_, file_dialogs_);
+        whole_screen_ = new WholeScreenForm(this, session_, *tool_panel, *pickers, *file_box,
+                                            messages_, file_dialogs_);
         // It shows each undo and redo, and takes their keys too.
         undo_controls->take_keys_in(whole_screen_);
     }

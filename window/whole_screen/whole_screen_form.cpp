@@ -102,8 +102,8 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
       status_line(make_status_line(this)),
       blink_check(make_check_box(this, whole_screen_control("blink_check"))),
       charts_button(make_button(this, whole_screen_control("charts_button"))), session_(session),
-      tool_panel_(tool_panel), pickers_(pickers), file_box_(file_box),
-      messages_(messages), file_dialogs_(file_dialogs) {
+      tool_panel_(tool_panel), pickers_(pickers), file_box_(file_box), messages_(messages),
+      file_dialogs_(file_dialogs) {
     setObjectName(QStringLiteral("whole_screen_form"));
     setWindowTitle(QStringLiteral("Tilvern - whole screen"));
     setFont(dialog_font());

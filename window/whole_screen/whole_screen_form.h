@@ -47,8 +47,8 @@ class WholeScreenForm : public QWidget {
     // file the export suggests a name from. A pointing fills the boxes of
     // tool_panel; the charts pick with pickers.
     WholeScreenForm(QWidget* main_form, ScreenSession& session, ToolPanelWidgets& tool_panel,
-                    PickerWidgets& pickers, const QLineEdit& file_box,
-                    MessageSeam& messages, FileDialogSeam& file_dialogs);
+                    PickerWidgets& pickers, const QLineEdit& file_box, MessageSeam& messages,
+                    FileDialogSeam& file_dialogs);
 
     QScrollArea* const grid_area;
     WholeScreenGrid* const grid;
