@@ -20,7 +20,6 @@
 #include "document/screen_file.h"
 #include "document/screen_snapshot.h"
 #include "document/viewport_cells.h"
-#include "session/screen_change.h"
 #include "tools/do_command.h"
 #include "tools/tool_box_texts.h"
 #include "tools/tool_panel.h"
@@ -89,7 +88,7 @@ class ScreenSession : public QObject {
     };
 
   signals:
-    void screen_changed(tilvern::ScreenChange change);
+    void screen_changed();
     void origin_changed(tilvern::Cell origin);
     void unsaved_changed(bool unsaved);
     void can_undo_changed(bool can_undo);
@@ -108,7 +107,6 @@ class ScreenSession : public QObject {
     SharedScreen shown_;
     QUndoStack stack_;
     int holds_ = 0;
-    ScreenChange pending_change_;
     bool change_pending_ = false;
     bool announced_unsaved_ = false;
 };

@@ -75,7 +75,6 @@ class ViewportTest : public QObject {
         fixture.change_screen([&](ScreenSnapshot& screen) {
             screen.screen_clr(1, 0) = static_cast<std::uint8_t>(attribute);
         });
-        form.draw_screen();
         const TileLook& look = form.viewport->place->tile(1);
         QCOMPARE(QColor(look.background), background);
         QCOMPARE(QColor(look.foreground), foreground);
@@ -91,7 +90,6 @@ class ViewportTest : public QObject {
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(0, 0) = 38; });
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(1, 0) = 0x80; });
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(2, 0) = 0xE9; });
-        form.draw_screen();
         QCOMPARE(form.viewport->place->tile(0).character, U'&');
         QCOMPARE(form.viewport->place->tile(1).character, U'\u20AC');
         QCOMPARE(form.viewport->place->tile(2).character, U'\u00E9');

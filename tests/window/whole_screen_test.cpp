@@ -263,7 +263,7 @@ class WholeScreenTest : public QObject {
         QFETCH(QColor, block_colour);
         QFETCH(QColor, blue_background);
         WholeScreenFixture fixture;
-        MainForm& form = fixture.start();
+        fixture.start();
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(10, 5) = 32; });
         fixture.change_screen([&](ScreenSnapshot& screen) {
             screen.screen_clr(10, 5) = 0x6E;
@@ -276,7 +276,6 @@ class WholeScreenTest : public QObject {
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_clr(0, 22) = 0x1F; });
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(1, 22) = 255; });
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_clr(1, 22) = 0x1F; });
-        form.draw_screen();
         WholeScreenForm& view = fixture.open();
         QVERIFY(!view.pc_text_check->isChecked());
         view.pc_text_check->setChecked(pc_text);
@@ -452,11 +451,10 @@ class WholeScreenTest : public QObject {
 
     void a_closed_window_follows_no_redraw_and_catches_up_when_opened() {
         WholeScreenFixture fixture;
-        MainForm& form = fixture.start();
+        fixture.start();
         WholeScreenForm& view = fixture.open();
         view.close();
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_clr(50, 10) = 0x40; });
-        form.draw_screen();
         // Closed, it was not told: grab() paints what the grid holds.
         QCOMPARE(colour_at(grid_pixels(view), cell_corner(50, 10)), QColor(0, 128, 0));
         fixture.open();
@@ -482,7 +480,6 @@ class WholeScreenTest : public QObject {
             screen.screen_chr(79, 22) = 219;
             screen.screen_clr(79, 22) = 0x1E;
         });
-        form.draw_screen();
         form.file_box->setText(fixture.folder() + QStringLiteral("/end.scr"));
         WholeScreenForm& view = fixture.open();
         view.pc_text_check->setChecked(pc_text);
@@ -717,7 +714,6 @@ class WholeScreenTest : public QObject {
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(1, 3) = 177; });
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(2, 3) = 65; });
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(3, 3) = 1; });
-        form.draw_screen();
         WholeScreenForm& view = fixture.open();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.pc_text_check->setChecked(pc_text);

@@ -100,17 +100,15 @@ MainForm::MainForm(ScreenSession& session, MessageSeam& messages, FileDialogSeam
     file_box->setFocus();
 }
 
-void MainForm::draw_screen() { viewport->draw_screen(); }
-
 void MainForm::start_up() {
     tool_panel->select_tool(fill_tool);
-    // The viewport draws the filled screen as the session tells of it; the
-    // start-up screen is the saved one, with no step to take back.
+    // The viewport draws the filled screen, at the bars' origin, as the
+    // session tells of it; the start-up screen is the saved one, with no
+    // step to take back.
     session_.start_with_filling(111, 42);
     pickers->chr_preview(75);
     pickers->b_scroll->setValue(1);
     pickers->f_scroll->setValue(9);
-    draw_screen();
     load_setup_file();
 }
 

@@ -50,7 +50,6 @@ class MainForm : public QWidget {
     UndoControls* const undo_controls;
     QPushButton* const whole_screen_button;
 
-    void draw_screen();
     // After the start-up: offers what editors that are gone left unsaved,
     // then keeps keeper's recovery file up to date with the file box. A close
     // that quits ends the keeper.
