@@ -64,6 +64,7 @@ MainForm::MainForm(ScreenSession& session, MessageSeam& messages, SetupFilePlace
 MainForm::MainForm(ScreenSession& session, MessageSeam& messages, FileDialogSeam& file_dialogs,
                    SetupFilePlace setup_file_place, QWidget* parent)
     : QWidget(parent, fixed_window_flags), file_box(make_box(this, main_form_control("file_box"))),
+      file_path(new PathBox(file_box)),
       load_button(make_button(this, main_form_control("load_button"))),
       save_button(make_button(this, main_form_control("save_button"))),
       credits_button(make_button(this, main_form_control("credits_button"))),
@@ -115,33 +116,23 @@ void MainForm::start_up() {
 void MainForm::load_setup_file() {
     remove_leftover_setup_files(setup_file_place_);
     if (auto line = read_setup_file(setup_file_place_.setup_file)) {
-        show_path(PathText(QByteArray::fromStdString(*line)));
+        file_path->show(QByteArray::fromStdString(*line));
         return;
     }
     messages_.report_error(setup_file_failure);
-    show_path(PathText(
-        QByteArray::fromStdString(fallback_file_box_path(setup_file_place_.program_folder))));
+    file_path->show(
+        QByteArray::fromStdString(fallback_file_box_path(setup_file_place_.program_folder)));
 }
 
 void MainForm::keep_recovery(RecoveryKeeper& keeper) {
     recovery_ = &keeper;
-    keeper.set_path(file_box_path());
-    connect(file_box, &QLineEdit::textChanged, &keeper,
-            [this, &keeper] { keeper.set_path(file_box_path()); });
+    keeper.set_path(file_path->path());
+    connect(file_path, &PathBox::path_changed, &keeper, &RecoveryKeeper::set_path);
     offer_recovery_files(keeper, messages_, [this](const RecoveryRecord& record) {
-        show_path(PathText(QByteArray::fromStdString(record.path)));
+        file_path->show(QByteArray::fromStdString(record.path));
         session_.replace_screen(record.screen);
     });
 }
-
-void MainForm::show_path(PathText path) {
-    file_box->setText(path.text());
-    shown_path_ = std::move(path);
-}
-
-// The bytes of the path in file_box: those it was given while the user has
-// not changed it, so a name that is not UTF-8 still opens.
-QByteArray MainForm::file_box_path() const { return shown_path_.bytes_of(file_box->text()); }
 
 // Each control in the table's focus column, in turn; every one is a child
 // of the form by the name the table gives it.
@@ -167,17 +158,17 @@ void MainForm::show_credits() {
 // The views show the loaded screen only once the message is closed.
 void MainForm::load_screen_command() {
     const ScreenSession::AnnouncementHold hold(session_);
-    show_file_outcome(messages_, session_.load(file_box_path().toStdString()).report);
+    show_file_outcome(messages_, session_.load(file_path->path().toStdString()).report);
 }
 
 void MainForm::save_screen_command() {
-    show_file_outcome(messages_, session_.save(file_box_path().toStdString()));
+    show_file_outcome(messages_, session_.save(file_path->path().toStdString()));
 }
 
 // Made on first use, so that the start-up makes none of its widgets.
 void MainForm::show_whole_screen() {
     if (whole_screen_ == nullptr) {
-        whole_screen_ = new WholeScreenForm(this, session_, *tool_panel, *pickers, *file_box,
+        whole_screen_ = new WholeScreenForm(this, session_, *tool_panel, *pickers, *file_path,
                                             messages_, file_dialogs_);
         // It shows each undo and redo, and takes their keys too.
         undo_controls->take_keys_in(whole_screen_);
@@ -195,7 +186,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
                                      MessageButtons::yes_no_default_no) == MessageAnswer::yes;
     // The path is remembered on every close; a setup file that cannot be
     // written does not hold the close up.
-    write_setup_file(setup_file_place_, file_box_path().toStdString());
+    write_setup_file(setup_file_place_, file_path->path().toStdString());
     if (quit) {
         if (whole_screen_ != nullptr) {
             whole_screen_->close();

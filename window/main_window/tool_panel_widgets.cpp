@@ -73,6 +73,10 @@ ToolPanelWidgets::ToolPanelWidgets(QWidget* form, ScreenSession& session, Messag
 
 void ToolPanelWidgets::select_tool(int i) { apply(panel_for_tool(i)); }
 
+void ToolPanelWidgets::copy_to_chr_box(const QString& value) { chr_box->setText(value); }
+
+void ToolPanelWidgets::copy_to_clr_box(const QString& value) { clr_box->setText(value); }
+
 void ToolPanelWidgets::press_tool_button(int index) { apply(session_.press_tool_button(index)); }
 
 // A drawing is shown as the session tells of it; one that was refused

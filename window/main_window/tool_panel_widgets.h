@@ -13,6 +13,7 @@
 #include <array>
 
 #include <QObject>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,11 @@ class ToolPanelWidgets : public QObject {
 
     // Resets every box and sets the panel up for tool i.
     void select_tool(int i);
+
+    // The pickers' copies: the value goes into `chr_box` or `clr_box` as if
+    // typed, whatever the tool.
+    void copy_to_chr_box(const QString& value);
+    void copy_to_clr_box(const QString& value);
 
     std::array<QPushButton*, tool_count> tool_button;
     QLabel* const tool_label;

@@ -6,6 +6,7 @@
 #include "window/charts/charts_form.h"
 #include "window/controls/cell_words.h"
 #include "window/controls/controls.h"
+#include "window/controls/path_box.h"
 #include "window/controls/window_placement.h"
 #include "window/main_window/tool_panel_widgets.h"
 #include "window/pictures/fonts.h"
@@ -18,7 +19,7 @@
 #include <chrono>
 
 #include <QCheckBox>
-#include <QFileInfo>
+#include <QFile>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -91,7 +92,7 @@ void write_boxes(ToolPanelWidgets& panel, const PointedBoxes& boxes) {
 
 WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
                                  ToolPanelWidgets& tool_panel, PickerWidgets& pickers,
-                                 const QLineEdit& file_box, MessageSeam& messages,
+                                 const PathBox& file_path, MessageSeam& messages,
                                  FileDialogSeam& file_dialogs)
     : QWidget(main_form, fixed_window_flags), grid_area(make_grid_area(this, new WholeScreenGrid)),
       grid(static_cast<WholeScreenGrid*>(grid_area->widget())),
@@ -102,7 +103,7 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
       status_line(make_status_line(this)),
       blink_check(make_check_box(this, whole_screen_control("blink_check"))),
       charts_button(make_button(this, whole_screen_control("charts_button"))), session_(session),
-      tool_panel_(tool_panel), pickers_(pickers), file_box_(file_box), messages_(messages),
+      tool_panel_(tool_panel), pickers_(pickers), file_path_(file_path), messages_(messages),
       file_dialogs_(file_dialogs) {
     setObjectName(QStringLiteral("whole_screen_form"));
     setWindowTitle(QStringLiteral("Tilvern - whole screen"));
@@ -132,11 +133,10 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
     connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
     connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
     connect(export_art_button, &QPushButton::clicked, this, [this] {
-        export_art_command(this, session_, messages_, file_dialogs_, file_box_.text());
+        export_art_command(this, session_, messages_, file_dialogs_, file_path_.path());
     });
     connect(import_art_button, &QPushButton::clicked, this, [this] {
-        import_art_command(this, session_, messages_, file_dialogs_,
-                           QFileInfo(file_box_.text()).absolutePath());
+        import_art_command(this, session_, messages_, file_dialogs_, file_path_.path());
     });
 }
 
@@ -302,7 +302,7 @@ void WholeScreenForm::set_status(const QString& text) {
 // leave between its showing and the saving.
 void WholeScreenForm::export_picture() {
     const std::optional<QString> path = file_dialogs_.ask_save_path(
-        this, QStringLiteral("Export PNG"), picture_path_for(file_box_.text()),
+        this, QStringLiteral("Export PNG"), picture_path_for(QFile::decodeName(file_path_.path())),
         QStringLiteral("PNG pictures (*.png)"));
     if (!path) {
         return;

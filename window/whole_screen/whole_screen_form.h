@@ -28,13 +28,13 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
 namespace tilvern {
 
 class ChartsForm;
+class PathBox;
 class PickerWidgets;
 class ToolPanelWidgets;
 class WholeScreenGrid;
@@ -43,11 +43,11 @@ class WholeScreenForm : public QWidget {
     Q_OBJECT
 
   public:
-    // A window of its own that main_form owns; file_box names the screen
-    // file the export suggests a name from. A pointing fills the boxes of
-    // tool_panel; the charts pick with pickers.
+    // A window of its own that main_form owns; file_path names the screen
+    // file the exports suggest a name from and the import starts beside. A pointing fills the boxes
+    // of tool_panel; the charts pick with pickers.
     WholeScreenForm(QWidget* main_form, ScreenSession& session, ToolPanelWidgets& tool_panel,
-                    PickerWidgets& pickers, const QLineEdit& file_box, MessageSeam& messages,
+                    PickerWidgets& pickers, const PathBox& file_path, MessageSeam& messages,
                     FileDialogSeam& file_dialogs);
 
     QScrollArea* const grid_area;
@@ -92,7 +92,7 @@ class WholeScreenForm : public QWidget {
     ScreenSession& session_;
     ToolPanelWidgets& tool_panel_;
     PickerWidgets& pickers_;
-    const QLineEdit& file_box_;
+    const PathBox& file_path_;
     MessageSeam& messages_;
     FileDialogSeam& file_dialogs_;
     QMetaObject::Connection screen_changes_;
