@@ -200,6 +200,27 @@ class WholeScreenTest : public QObject {
         QCOMPARE(form.whole_screen_button->nextInFocusChain(), form.tool_panel->x1_box);
     }
 
+    // Tab runs through the rows of controls as they are read, row by row,
+    // and then to the grid's scroll area, whose keys scroll it.
+    void tab_runs_through_the_controls_in_their_rows() {
+        WholeScreenFixture fixture;
+        fixture.start();
+        WholeScreenForm& view = fixture.open();
+        view.pc_text_check->setChecked(true); // the blink box takes the focus only then
+        QStringList visited;
+        QWidget* widget = view.pc_text_check;
+        do {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+                widget->window() == &view && widget != &view) {
+                visited.append(widget->objectName());
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != view.pc_text_check);
+        QCOMPARE(visited, (QStringList{"pc_text_check", "export_art_button", "import_art_button",
+                                       "export_button", "blink_check", "charts_button",
+                                       "whole_screen_grid_area"}));
+    }
+
     void the_window_closes_with_the_main_window() {
         WholeScreenFixture fixture;
         MainForm& form = fixture.start();

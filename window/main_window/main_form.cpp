@@ -3,6 +3,7 @@
 #include "document/screen_file.h"
 #include "files/setup_file.h"
 #include "window/controls/controls.h"
+#include "window/controls/focus_order.h"
 #include "window/main_window/credits_form.h"
 #include "window/main_window/main_form_layout.h"
 #include "window/main_window/picker_widgets.h"
@@ -13,11 +14,6 @@
 #include "window/pictures/fonts.h"
 #include "window/platform/app_icon.h"
 #include "window/whole_screen/whole_screen_form.h"
-
-#include <algorithm>
-#include <cassert>
-#include <iterator>
-#include <vector>
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -30,16 +26,6 @@ namespace tilvern {
 namespace {
 
 constexpr QSize client_size(577, 377);
-
-// The controls that take the focus, in the order the focus moves through them.
-std::vector<ControlLayout> controls_in_focus_order() {
-    std::vector<ControlLayout> order;
-    std::copy_if(main_form_layout.begin(), main_form_layout.end(), std::back_inserter(order),
-                 [](const ControlLayout& control) { return control.focus != no_focus; });
-    std::sort(order.begin(), order.end(),
-              [](const ControlLayout& a, const ControlLayout& b) { return a.focus < b.focus; });
-    return order;
-}
 
 const QString setup_file_failure = QStringLiteral("Couldn't get the setup file loaded!");
 const QString save_changes_question =
@@ -81,7 +67,7 @@ MainForm::MainForm(ScreenSession& session, MessageSeam& messages, FileDialogSeam
     setFont(dialog_font());
     setFixedSize(client_size);
     file_box->setAccessibleName(QStringLiteral("Screen file path"));
-    set_focus_order();
+    set_focus_order(this, main_form_layout);
 
     connect(load_button, &QPushButton::clicked, this, &MainForm::load_screen_command);
     connect(save_button, &QPushButton::clicked, this, &MainForm::save_screen_command);
@@ -132,21 +118,6 @@ void MainForm::keep_recovery(RecoveryKeeper& keeper) {
         file_path->show(QByteArray::fromStdString(record.path));
         session_.replace_screen(record.screen);
     });
-}
-
-// Each control in the table's focus column, in turn; every one is a child
-// of the form by the name the table gives it.
-void MainForm::set_focus_order() {
-    QWidget* previous = nullptr;
-    for (const ControlLayout& control : controls_in_focus_order()) {
-        auto* widget = findChild<QWidget*>(
-            QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
-        assert(widget != nullptr);
-        if (previous != nullptr) {
-            setTabOrder(previous, widget);
-        }
-        previous = widget;
-    }
 }
 
 void MainForm::show_credits() {

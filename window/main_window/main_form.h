@@ -66,7 +66,6 @@ class MainForm : public QWidget {
   private:
     void start_up();
     void load_setup_file();
-    void set_focus_order();
     void show_credits();
     void load_screen_command();
     void save_screen_command();

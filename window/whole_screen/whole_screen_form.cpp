@@ -6,6 +6,7 @@
 #include "window/charts/charts_form.h"
 #include "window/controls/cell_words.h"
 #include "window/controls/controls.h"
+#include "window/controls/focus_order.h"
 #include "window/controls/path_box.h"
 #include "window/controls/window_placement.h"
 #include "window/main_window/tool_panel_widgets.h"
@@ -112,11 +113,7 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
     lay_out(client_size);
     export_button->setAccessibleName(QStringLiteral("Export PNG"));
     charts_button->setAccessibleName(QStringLiteral("Charts"));
-    setTabOrder(pc_text_check, export_art_button);
-    setTabOrder(export_art_button, import_art_button);
-    setTabOrder(import_art_button, export_button);
-    setTabOrder(export_button, blink_check);
-    setTabOrder(blink_check, charts_button);
+    set_focus_order(this, whole_screen_layout);
     blink_check->setEnabled(false);
     blink_timer_.setTimerType(Qt::PreciseTimer);
     blink_timer_.setInterval(blink_phase_time);
