@@ -88,7 +88,7 @@ MainForm::MainForm(ScreenSession& session, MessageSeam& messages, FileDialogSeam
 }
 
 void MainForm::start_up() {
-    tool_panel->select_tool(fill_tool);
+    tool_panel->select_tool(Tool::fill);
     // The viewport draws the filled screen, at the bars' origin, as the
     // session tells of it; the start-up screen is the saved one, with no
     // step to take back.
