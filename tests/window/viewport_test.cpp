@@ -4,7 +4,7 @@
 #include "support/form_fixture.h"
 #include "window/main_window/tile_grid.h"
 #include "window/main_window/viewport.h"
-#include "window/pictures/palette.h"
+#include "window/pictures/tile_palette.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -50,7 +50,7 @@ class ViewportTest : public QObject {
     void palette() {
         QFETCH(int, number);
         QFETCH(QColor, colour);
-        QCOMPARE(palette_colour(number), colour);
+        QCOMPARE(tile_palette_colour(number), colour);
     }
 
     void attributes_give_background_and_text_colours_data() {
@@ -119,7 +119,7 @@ class ViewportTest : public QObject {
             const int y = 16 + tile / 15;
             QCOMPARE(form.viewport->place->tile(tile).character, char32_t(x + 100));
             QCOMPARE(QColor(form.viewport->place->tile(tile).foreground),
-                     palette_colour(foreground_of(static_cast<std::uint8_t>(y))));
+                     tile_palette_colour(foreground_of(static_cast<std::uint8_t>(y))));
         }
         QTest::mouseClick(form.viewport->place, Qt::LeftButton, {}, tile_point(104));
         QCOMPARE(fixture.messages.texts(), QStringList{report(79, 22, 179, 22)});

@@ -11,7 +11,7 @@
 #include "window/main_window/viewport.h"
 #include "window/pictures/picture_file.h"
 #include "window/pictures/screen_picture.h"
-#include "window/pictures/vga_palette.h"
+#include "window/pictures/vga_rgb.h"
 #include "window/whole_screen/whole_screen_form.h"
 #include "window/whole_screen/whole_screen_grid.h"
 

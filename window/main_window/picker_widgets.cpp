@@ -9,7 +9,7 @@
 #include "window/main_window/main_form_layout.h"
 #include "window/main_window/tool_panel_widgets.h"
 #include "window/pictures/fonts.h"
-#include "window/pictures/palette.h"
+#include "window/pictures/tile_palette.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +41,7 @@ QLabel* make_preview(QWidget* form) {
 
 void set_preview_colour(QLabel* preview, QPalette::ColorRole role, int colour) {
     QPalette palette = preview->palette();
-    palette.setColor(role, palette_colour(colour));
+    palette.setColor(role, tile_palette_colour(colour));
     preview->setPalette(palette);
 }
 

@@ -5,7 +5,7 @@
 #include "document/windows_1252.h"
 #include "window/controls/controls.h"
 #include "window/main_window/main_form_layout.h"
-#include "window/pictures/palette.h"
+#include "window/pictures/tile_palette.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -43,8 +43,8 @@ void Viewport::draw_screen() {
         const Cell cell = tile_cell(tile, state.screen_x, state.screen_y);
         const std::uint8_t attribute = state.screen_clr(cell.x, cell.y);
         looks[static_cast<std::size_t>(tile)] = {
-            palette_rgb(background_of(attribute)),
-            palette_rgb(foreground_of(attribute)),
+            tile_palette_rgb(background_of(attribute)),
+            tile_palette_rgb(foreground_of(attribute)),
             windows_1252_character(state.screen_chr(cell.x, cell.y)),
         };
     }
