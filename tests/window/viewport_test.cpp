@@ -1,6 +1,8 @@
 // The viewport: the palette, what the tiles show, the two scroll bars and
 // the cell report.
 
+#include "document/attribute.h"
+#include "document/viewport_cells.h"
 #include "support/form_fixture.h"
 #include "window/main_window/tile_grid.h"
 #include "window/main_window/viewport.h"
@@ -31,26 +33,37 @@ class ViewportTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void palette_data() {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QColor>("colour");
-        const int levels[16][3] = {{0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
-                                   {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
-                                   {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-                                   {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
-        const char* names[16] = {"black",     "blue",          "green",        "cyan",
-                                 "red",       "magenta",       "yellow",       "white",
-                                 "grey",      "light blue",    "light green",  "light cyan",
-                                 "light red", "light magenta", "light yellow", "bright white"};
-        for (int number = 0; number < 16; ++number) {
-            QTest::newRow(names[number])
-                << number << QColor(levels[number][0], levels[number][1], levels[number][2]);
+    // Each colour number as the tiles paint it, by the palette's rule: bits
+    // 4, 2 and 1 turn red, green and blue on, at 128 for the dark colours and
+    // at 255 with bit 8; white is 192 on every channel and grey 128.
+    void tiles_paint_the_palette() {
+        const auto by_rule = [](int number) {
+            if (number == 7) {
+                return QColor(192, 192, 192);
+            }
+            if (number == 8) {
+                return QColor(128, 128, 128);
+            }
+            const int level = (number & 8) != 0 ? 255 : 128;
+            return QColor((number & 4) != 0 ? level : 0, (number & 2) != 0 ? level : 0,
+                          (number & 1) != 0 ? level : 0);
+        };
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        // Tile n shows colour n as its background and 15 - n as its text.
+        fixture.change_screen([](ScreenSnapshot& screen) {
+            for (int number = 0; number < colour_count; ++number) {
+                const Cell cell = tile_cell(number, 0, 0);
+                screen.screen_chr(cell.x, cell.y) = ' ';
+                screen.screen_clr(cell.x, cell.y) = attribute_of(number, 15 - number);
+            }
+        });
+        const QImage image = form.viewport->place->grab().toImage();
+        for (int number = 0; number < colour_count; ++number) {
+            QCOMPARE(image.pixelColor(TileGrid::tile_rect(number).topLeft() + QPoint(2, 2)),
+                     by_rule(number));
+            QCOMPARE(QColor(form.viewport->place->tile(number).foreground), by_rule(15 - number));
         }
-    }
-    void palette() {
-        QFETCH(int, number);
-        QFETCH(QColor, colour);
-        QCOMPARE(tile_palette_colour(number), colour);
     }
 
     void attributes_give_background_and_text_colours_data() {
