@@ -56,12 +56,12 @@ QImage grid_pixels(const WholeScreenForm& view) {
 
 QColor colour_at(const QImage& image, QPoint point) { return QColor(image.pixel(point)); }
 
-QPoint cell_corner(int x, int y) { return WholeScreenGrid::cell_rect({x, y}).topLeft(); }
+QPoint cell_corner(int x, int y) { return ScreenGeometry().cell_rect({x, y}).topLeft(); }
 
 // The colours found in a cell's pixels.
 QSet<QRgb> cell_colours(const QImage& image, int x, int y, int ratio = 1) {
     QSet<QRgb> colours;
-    const QRect cell = WholeScreenGrid::cell_rect({x, y});
+    const QRect cell = ScreenGeometry().cell_rect({x, y});
     for (int py = cell.top() * ratio; py < (cell.bottom() + 1) * ratio; ++py) {
         for (int px = cell.left() * ratio; px < (cell.right() + 1) * ratio; ++px) {
             colours.insert(image.pixel(px, py) | 0xFF000000u);
@@ -206,7 +206,7 @@ class WholeScreenTest : public QObject {
         WholeScreenFixture fixture;
         fixture.start();
         WholeScreenForm& view = fixture.open();
-        view.pc_text_check->setChecked(true); // the blink box takes the focus only then
+        view.pc_text_check->setChecked(true); // the PC text mode's boxes take the focus only then
         QStringList visited;
         QWidget* widget = view.pc_text_check;
         do {
@@ -216,9 +216,10 @@ class WholeScreenTest : public QObject {
             }
             widget = widget->nextInFocusChain();
         } while (widget != view.pc_text_check);
-        QCOMPARE(visited, (QStringList{"pc_text_check", "export_art_button", "import_art_button",
-                                       "export_button", "blink_check", "charts_button",
-                                       "whole_screen_grid_area"}));
+        QCOMPARE(visited,
+                 (QStringList{"pc_text_check", "export_art_button", "import_art_button",
+                              "export_button", "blink_check", "charts_button", "nine_dot_check",
+                              "aspect_check", "whole_screen_grid_area"}));
     }
 
     void the_window_closes_with_the_main_window() {
@@ -357,7 +358,7 @@ class WholeScreenTest : public QObject {
         form.viewport->h_scroll->setValue(65);
         form.viewport->v_scroll->setValue(16);
         image = grid_pixels(view);
-        const QRect outline = WholeScreenGrid::outline_rect({65, 16});
+        const QRect outline = view.grid->outline_rect({65, 16});
         QCOMPARE(outline, QRect(520, 256, 120, 112));
         QCOMPARE(colour_at(image, outline.topLeft()), QColor(Qt::black));
         QCOMPARE(colour_at(image, outline.topLeft() + QPoint(1, 1)), QColor(Qt::white));
@@ -387,7 +388,7 @@ class WholeScreenTest : public QObject {
         form.viewport->v_scroll->setValue(5);
         WholeScreenForm& view = fixture.open();
         // A pixel at the cell's far corner, to show the cell is 8 x 16.
-        const QRect rect = WholeScreenGrid::cell_rect({cell.x(), cell.y()});
+        const QRect rect = view.grid->cell_rect({cell.x(), cell.y()});
         QTest::mouseClick(view.grid, Qt::LeftButton, {}, rect.bottomRight());
         QCOMPARE(form.viewport->h_scroll->value(), origin.x());
         QCOMPARE(form.viewport->v_scroll->value(), origin.y());
@@ -397,9 +398,8 @@ class WholeScreenTest : public QObject {
         QCOMPARE(form.viewport->coords_label->text(),
                  QStringLiteral("screen x = %1, screen y = %2").arg(origin.x()).arg(origin.y()));
         const QImage image = grid_pixels(view);
-        QCOMPARE(
-            colour_at(image, WholeScreenGrid::outline_rect({origin.x(), origin.y()}).topLeft()),
-            QColor(Qt::black));
+        QCOMPARE(colour_at(image, view.grid->outline_rect({origin.x(), origin.y()}).topLeft()),
+                 QColor(Qt::black));
         QVERIFY(fixture.messages.shown.isEmpty());
     }
 
@@ -424,15 +424,14 @@ class WholeScreenTest : public QObject {
                              form.viewport->coords_label->text()});
             });
         const QSignalSpy screen_changes(&fixture.session, &ScreenSession::screen_changed);
-        QTest::mouseClick(view.grid, Qt::LeftButton, {},
-                          WholeScreenGrid::cell_rect({40, 11}).center());
+        QTest::mouseClick(view.grid, Qt::LeftButton, {}, view.grid->cell_rect({40, 11}).center());
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].origin, (Cell{33, 8}));
         QCOMPARE(seen[0].bars, (Cell{33, 8}));
         QCOMPARE(seen[0].caption, QStringLiteral("screen x = 33, screen y = 8"));
         QCOMPARE(fixture.session.origin(), (Cell{33, 8}));
         QCOMPARE(screen_changes.count(), 0);
-        QCOMPARE(colour_at(grid_pixels(view), WholeScreenGrid::outline_rect({33, 8}).topLeft()),
+        QCOMPARE(colour_at(grid_pixels(view), view.grid->outline_rect({33, 8}).topLeft()),
                  QColor(Qt::black));
     }
 

@@ -89,7 +89,9 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
       import_art_button(make_button(this, whole_screen_control("import_art_button"))),
       status_line(make_status_line(this)),
       blink_check(make_check_box(this, whole_screen_control("blink_check"))),
-      charts_button(make_button(this, whole_screen_control("charts_button"))), session_(session),
+      charts_button(make_button(this, whole_screen_control("charts_button"))),
+      nine_dot_check(make_check_box(this, whole_screen_control("nine_dot_check"))),
+      aspect_check(make_check_box(this, whole_screen_control("aspect_check"))), session_(session),
       tool_panel_(tool_panel), pickers_(pickers), file_path_(file_path), messages_(messages),
       file_dialogs_(file_dialogs) {
     setObjectName(QStringLiteral("whole_screen_form"));
@@ -100,7 +102,9 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
     export_button->setAccessibleName(QStringLiteral("Export PNG"));
     charts_button->setAccessibleName(QStringLiteral("Charts"));
     set_focus_order(this, whole_screen_layout);
-    blink_check->setEnabled(false);
+    for (QCheckBox* pc_text_only : {blink_check, nine_dot_check, aspect_check}) {
+        pc_text_only->setEnabled(false);
+    }
     blink_timer_.setTimerType(Qt::PreciseTimer);
     blink_timer_.setInterval(blink_phase_time);
 
@@ -112,6 +116,8 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
     connect(grid, &WholeScreenGrid::cell_shift_clicked, this, &WholeScreenForm::set_first_corner);
     connect(pc_text_check, &QCheckBox::toggled, this, &WholeScreenForm::show_look);
     connect(blink_check, &QCheckBox::toggled, this, &WholeScreenForm::show_blink);
+    connect(nine_dot_check, &QCheckBox::toggled, this, &WholeScreenForm::show_pc_text_shape);
+    connect(aspect_check, &QCheckBox::toggled, this, &WholeScreenForm::show_pc_text_shape);
     connect(&blink_timer_, &QTimer::timeout, this, &WholeScreenForm::next_blink_phase);
     connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
     connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
@@ -136,17 +142,36 @@ void WholeScreenForm::lay_out(QSize client) {
     }
 }
 
-// The window as large as the table lays it out, or as the screen lets it be
-// with its frame, beside the main window.
-void WholeScreenForm::fit_and_place() {
+QSize WholeScreenForm::wanted_client_size() const {
+    return client_size +
+           (grid->size() - place_of(whole_screen_control("whole_screen_grid")).size());
+}
+
+// The window as large as the table and the grid ask, or as the screen lets
+// it be with its frame.
+// Grown while open, it is moved back as far as it reaches past the screen.
+void WholeScreenForm::fit_to_screen() {
+    QSize client = wanted_client_size();
     const QScreen* screen = parentWidget()->screen();
-    if (screen == nullptr) {
-        return;
+    if (screen != nullptr) {
+        client = client.boundedTo(screen->availableGeometry().size().shrunkBy(frame_margins(this)));
     }
-    const QSize room = screen->availableGeometry().size().shrunkBy(frame_margins(this));
-    const QSize client = client_size.boundedTo(room);
     setFixedSize(client);
     lay_out(client);
+    if (screen != nullptr && isVisible()) {
+        const QRect available = screen->availableGeometry();
+        const QRect frame(frameGeometry().topLeft(), client.grownBy(frame_margins(this)));
+        move(pos() - QPoint(std::max(0, frame.right() - available.right()),
+                            std::max(0, frame.bottom() - available.bottom())));
+    }
+}
+
+// ... and beside the main window.
+void WholeScreenForm::fit_and_place() {
+    if (parentWidget()->screen() == nullptr) {
+        return;
+    }
+    fit_to_screen();
     open_beside(this, parentWidget());
 }
 
@@ -206,9 +231,21 @@ void WholeScreenForm::show_screen() {
 }
 
 void WholeScreenForm::show_look() {
-    blink_check->setEnabled(pc_text_check->isChecked());
+    for (QCheckBox* pc_text_only : {blink_check, nine_dot_check, aspect_check}) {
+        pc_text_only->setEnabled(pc_text_check->isChecked());
+    }
     grid->set_look(pc_text_check->isChecked() ? ScreenLook::pc_text : ScreenLook::tiles);
+    fit_to_screen();
     show_blink();
+}
+
+// The grid takes its new size, and the window grows or shrinks with it
+// where it stands.
+void WholeScreenForm::show_pc_text_shape() {
+    grid->set_pc_text_shape(
+        {.nine_dot = nine_dot_check->isChecked(), .aspect = aspect_check->isChecked()});
+    fit_to_screen();
+    describe(pointed_cell_);
 }
 
 // A blink starts in the shown phase, and the timer runs only while it is
