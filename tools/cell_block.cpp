@@ -85,26 +85,18 @@ void clear_area(ScreenSnapshot& screen, CellArea area, BlockCell cell) {
         cells->first);
 }
 
-CellBlock flipped_left_right(const CellBlock& block) {
-    CellBlock flipped = block;
+CellBlock flipped(const CellBlock& block, BlockFlip flip) {
+    const bool left_right = flip == BlockFlip::left_right;
+    CellBlock result = block;
     for (int y = 0; y < block.height(); ++y) {
         for (int x = 0; x < block.width(); ++x) {
-            const BlockCell cell = block(block.width() - 1 - x, y);
-            flipped(x, y) = {left_right_partner(cell.chr), cell.clr};
+            const BlockCell cell =
+                left_right ? block(block.width() - 1 - x, y) : block(x, block.height() - 1 - y);
+            result(x, y) = {
+                left_right ? left_right_partner(cell.chr) : top_bottom_partner(cell.chr), cell.clr};
         }
     }
-    return flipped;
-}
-
-CellBlock flipped_top_bottom(const CellBlock& block) {
-    CellBlock flipped = block;
-    for (int y = 0; y < block.height(); ++y) {
-        for (int x = 0; x < block.width(); ++x) {
-            const BlockCell cell = block(x, block.height() - 1 - y);
-            flipped(x, y) = {top_bottom_partner(cell.chr), cell.clr};
-        }
-    }
-    return flipped;
+    return result;
 }
 
 } // namespace tilvern

@@ -59,7 +59,7 @@ void clear_area(ScreenSnapshot& screen, CellArea area, BlockCell cell);
 // The block mirrored, each character that has a mirror partner
 // (tools/mirror_partners.h) becoming it, and the attributes moving with
 // their cells.
-[[nodiscard]] CellBlock flipped_left_right(const CellBlock& block);
-[[nodiscard]] CellBlock flipped_top_bottom(const CellBlock& block);
+enum class BlockFlip { left_right, top_bottom };
+[[nodiscard]] CellBlock flipped(const CellBlock& block, BlockFlip flip);
 
 } // namespace tilvern

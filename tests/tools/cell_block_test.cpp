@@ -181,8 +181,8 @@ class FlipBlock : public testing::TestWithParam<FlipCase> {};
 TEST_P(FlipBlock, MirrorsTheCellsAndTheirCharacters) {
     const FlipCase& flip = GetParam();
     const CellBlock block = block_of_rows(flip.rows);
-    const CellBlock left_right = flipped_left_right(block);
-    const CellBlock top_bottom = flipped_top_bottom(block);
+    const CellBlock left_right = flipped(block, BlockFlip::left_right);
+    const CellBlock top_bottom = flipped(block, BlockFlip::top_bottom);
     const CellBlock expected_left_right = block_of_rows(flip.left_right);
     const CellBlock expected_top_bottom = block_of_rows(flip.top_bottom);
     ASSERT_EQ(left_right.width(), block.width());
@@ -228,8 +228,8 @@ TEST(FlipBlockTwice, GivesEveryCodeBack) {
     for (int code = 0; code < 256; ++code) {
         block(code % 16, code / 16) = {static_cast<std::uint8_t>(code), 0x1E};
     }
-    EXPECT_EQ(flipped_left_right(flipped_left_right(block)), block);
-    EXPECT_EQ(flipped_top_bottom(flipped_top_bottom(block)), block);
+    EXPECT_EQ(flipped(flipped(block, BlockFlip::left_right), BlockFlip::left_right), block);
+    EXPECT_EQ(flipped(flipped(block, BlockFlip::top_bottom), BlockFlip::top_bottom), block);
 }
 
 } // namespace
