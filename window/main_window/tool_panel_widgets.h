@@ -30,6 +30,8 @@ class ToolPanelWidgets : public QObject {
 
     // Resets every box and sets the panel up for tool i.
     void select_tool(int i);
+    // The boxes' texts, as Do takes them.
+    ToolBoxTexts texts() const;
 
     std::array<QPushButton*, tool_count> tool_button;
     QLabel* const tool_label;
@@ -52,7 +54,6 @@ class ToolPanelWidgets : public QObject {
   private:
     void apply(const ToolPanelSetup& setup);
     void set_texts(const ToolBoxTexts& texts);
-    ToolBoxTexts texts() const;
     void press_tool_button(int index);
     void run_do();
 

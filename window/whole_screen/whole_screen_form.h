@@ -9,8 +9,12 @@
 // Pointing: a plain click on a cell moves the viewport there through its
 // scroll bars; a drag fills the selected tool's coordinate boxes, as if
 // typed, and a Shift+click its x 1 and y 1 (tools/pointing.h). Nothing is
-// drawn until Do. Escape closes it, as it closes a dialog. Art is brought
-// in and taken out here too (art_commands.h).
+// drawn until Do. That is the "Point" mode, the one it starts in; in
+// "Paint" a press paints the cell with chr_box and clr_box, read as Do reads
+// them, and a drag every cell it passes, one step a stroke; in "Select" a
+// drag selects a block for the block commands (block_commands.h). Escape
+// clears the selection, or without one closes the window, as it closes a
+// dialog. Art is brought in and taken out here too (art_commands.h).
 //
 // It opens beside the main window, within the screen: where the screen is
 // smaller than the window, the grid scrolls inside it.
@@ -19,6 +23,7 @@
 #include "session/screen_session.h"
 #include "window/controls/file_dialog_seam.h"
 #include "window/controls/message_seam.h"
+#include "window/whole_screen/whole_screen_grid.h"
 
 #include <optional>
 
@@ -28,12 +33,14 @@
 
 class QCheckBox;
 class QLabel;
+class QRadioButton;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
 namespace tilvern {
 
+class BlockCommands;
 class ChartsForm;
 class PickerWidgets;
 class ToolPanelWidgets;
@@ -60,6 +67,12 @@ class WholeScreenForm : public QWidget {
     QLabel* const status_line;
     QCheckBox* const blink_check;
     QPushButton* const charts_button;
+    QRadioButton* const point_mode_radio;
+    QRadioButton* const paint_mode_radio;
+    QRadioButton* const select_mode_radio;
+    QPushButton* const flip_left_right_button;
+    QPushButton* const flip_top_bottom_button;
+    BlockCommands* const blocks;
 
     // The charts window, made when it is first opened (null before).
     ChartsForm* charts() const { return charts_; }
@@ -86,6 +99,13 @@ class WholeScreenForm : public QWidget {
     void end_drag(Cell a, Cell b);
     void drop_drag();
     void set_first_corner(Cell cell);
+    void take_mode();
+    PointerMode mode() const;
+    QString mode_hint() const;
+    void start_press(Cell cell);
+    void move_press(Cell cell);
+    void end_press();
+    void show_notice(const QString& notice);
     void set_status(const QString& text);
     void export_picture();
     void show_charts();
@@ -102,6 +122,9 @@ class WholeScreenForm : public QWidget {
     QTimer blink_timer_;
     BlinkPhase blink_phase_ = BlinkPhase::shown;
     std::optional<Cell> pointed_cell_;
+    // What the last block command did, said on the status line until the
+    // next press or mode.
+    QString notice_;
     ChartsForm* charts_ = nullptr;
     bool shown_before_ = false;
 };
