@@ -81,20 +81,6 @@ QRect place_in(const ControlLayout& control, QSize client) {
     return control.left >= whole_screen_right_group_left ? place.translated(-narrower, 0) : place;
 }
 
-void write_boxes(ToolPanelWidgets& panel, const PointedBoxes& boxes) {
-    const std::pair<QLineEdit*, const std::optional<std::string>*> targets[] = {
-        {panel.x1_box, &boxes.x1},
-        {panel.x2_box, &boxes.x2},
-        {panel.y1_box, &boxes.y1},
-        {panel.y2_box, &boxes.y2},
-    };
-    for (const auto& [box, text] : targets) {
-        if (*text) {
-            box->setText(QString::fromStdString(**text));
-        }
-    }
-}
-
 } // namespace
 
 WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
@@ -399,7 +385,7 @@ void WholeScreenForm::show_drag(Cell a, Cell b) {
 }
 
 void WholeScreenForm::end_drag(Cell a, Cell b) {
-    write_boxes(tool_panel_, boxes_for_drag(session_.state().tool, a, b));
+    tool_panel_.fill(boxes_for_drag(session_.state().tool, a, b));
     drop_drag();
 }
 
@@ -409,7 +395,7 @@ void WholeScreenForm::drop_drag() {
 }
 
 void WholeScreenForm::set_first_corner(Cell cell) {
-    write_boxes(tool_panel_, boxes_for_click(session_.state().tool, cell));
+    tool_panel_.fill(boxes_for_click(session_.state().tool, cell));
 }
 
 // The line is read as a label, by its words.
