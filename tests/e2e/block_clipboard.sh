@@ -45,7 +45,8 @@ xclip -o -selection clipboard -t TARGETS | grep -qx 'application/x-tilvern-cells
 # "€x", where code page 437 has no euro sign.
 printf '\xe2\x95\x9a\xe2\x95\x90\xe2\x95\x9d\n\xe2\x82\xacx\n' | xclip -selection clipboard -i -quiet &
 e2e_pids+=($!)
-wait_until sh -c '[ "$(xclip -o -selection clipboard)" != "╔AB" ]' || fail "xclip did not take the clipboard"
+clipboard_taken() { [[ $(xclip -o -selection clipboard) != "╔AB" ]]; }
+wait_until clipboard_taken || fail "xclip did not take the clipboard"
 read -r -a target < <(view_cell_place 10 5 middle)
 click_in_view "${target[0]}" "${target[1]}"
 xdotool key --clearmodifiers ctrl+v
