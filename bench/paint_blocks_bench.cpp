@@ -2,6 +2,7 @@
 // stroke, and a paste of the whole screen, of the program's own cells and
 // of another program's text; each until its paint is done.
 
+#include "bench/grid_mouse.h"
 #include "bench/redraw_driver.h"
 #include "tools/block_bytes.h"
 #include "tools/block_text.h"
@@ -22,14 +23,6 @@
 
 namespace tilvern::bench {
 namespace {
-
-void send_mouse(QWidget* widget, QEvent::Type type, Cell cell, Qt::MouseButtons buttons) {
-    const QPointF point = WholeScreenGrid::cell_rect(cell).center();
-    QMouseEvent event(type, point, widget->mapToGlobal(point),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
 
 // A stroke pressed at (10, 5) whose pointer jumps between (70, 20) and
 // (10, 5): each move paints the 61 cells of the line between in the other

@@ -10,8 +10,7 @@ namespace tilvern {
 
 struct ScreenPlanes {
     // Implicit, so that a drawing takes the state's screen as it is.
-    ScreenPlanes(EditorState& state)
-        : chr(state.screen_chr), clr(state.screen_clr) {}
+    ScreenPlanes(EditorState& state) : chr(state.screen_chr), clr(state.screen_clr) {}
 
     Plane& chr;
     Plane& clr;

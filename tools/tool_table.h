@@ -51,7 +51,7 @@ enum class DragShape {
 
 struct ToolRow {
     Tool tool;
-    std::string_view button_name;    // the object name of its button
+    std::string_view button_name; // the object name of its button
     std::string_view button_caption;
     std::string_view caption; // of `tool_label` once the tool is selected
     PairVisibility pairs;

@@ -21,12 +21,12 @@ type_into clr_box 31
 open_whole_screen
 # The mode's radio buttons, in their row under the grid.
 read -r -a cell < <(view_cell_place 2 1 middle)
-click_in_view 102 486
+click_in_view 102 519
 click_in_view "${cell[0]}" "${cell[1]}"
 expect_no_message
 
 # Select mode: a drag over the three cells, then Ctrl+C.
-click_in_view 168 486
+click_in_view 168 519
 read -r -a last < <(view_cell_place 4 1 middle)
 xdotool mousemove --window "$view" "${cell[0]}" "${cell[1]}" mousedown 1 \
   mousemove --window "$view" "${last[0]}" "${last[1]}" sleep 0.2 mouseup 1

@@ -81,7 +81,7 @@ struct BlocksFixture : FormFixture {
     }
     void point_at(Cell cell) { move_to(middle_of(cell)); }
 
-    static QPoint middle_of(Cell cell) { return WholeScreenGrid::cell_rect(cell).center(); }
+    QPoint middle_of(Cell cell) const { return grid()->cell_rect(cell).center(); }
 
     WholeScreenForm* view = nullptr;
     bool active = false;
@@ -206,11 +206,11 @@ class PaintAndBlocksTest : public QObject {
         QVERIFY(fixture.view->flip_left_right_button->isEnabled());
         QVERIFY(fixture.status().contains(QStringLiteral("11 x 6 cells selected from (60, 15)")));
         const QImage image = fixture.grid()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect ring = WholeScreenGrid::area_rect({{60, 15}, {70, 20}});
+        const QRect ring = fixture.grid()->area_rect({{60, 15}, {70, 20}});
         QCOMPARE(QColor(image.pixel(ring.topLeft())), QColor(Qt::black));
         QCOMPARE(QColor(image.pixel(ring.topLeft() + QPoint(1, 1))), QColor(0x00, 0xE0, 0xFF));
 
-        QTest::mousePress(fixture.grid(), Qt::LeftButton, {}, BlocksFixture::middle_of({78, 21}));
+        QTest::mousePress(fixture.grid(), Qt::LeftButton, {}, fixture.middle_of({78, 21}));
         fixture.move_to(QPoint(700, 500), Qt::LeftButton); // past the bottom right corner
         QTest::mouseRelease(fixture.grid(), Qt::LeftButton, {}, QPoint(700, 500));
         QCOMPARE(fixture.grid()->selection(), (CellArea{{78, 21}, {79, 22}}));

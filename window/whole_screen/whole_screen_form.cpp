@@ -96,6 +96,8 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
       status_line(make_status_line(this)),
       blink_check(make_check_box(this, whole_screen_control("blink_check"))),
       charts_button(make_button(this, whole_screen_control("charts_button"))),
+      nine_dot_check(make_check_box(this, whole_screen_control("nine_dot_check"))),
+      aspect_check(make_check_box(this, whole_screen_control("aspect_check"))),
       point_mode_radio(make_radio_button(this, whole_screen_control("point_mode_radio"))),
       paint_mode_radio(make_radio_button(this, whole_screen_control("paint_mode_radio"))),
       select_mode_radio(make_radio_button(this, whole_screen_control("select_mode_radio"))),
@@ -116,7 +118,9 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     setTabOrder(import_art_button, export_button);
     setTabOrder(export_button, blink_check);
     setTabOrder(blink_check, charts_button);
-    setTabOrder(charts_button, point_mode_radio);
+    setTabOrder(charts_button, nine_dot_check);
+    setTabOrder(nine_dot_check, aspect_check);
+    setTabOrder(aspect_check, point_mode_radio);
     setTabOrder(point_mode_radio, paint_mode_radio);
     setTabOrder(paint_mode_radio, select_mode_radio);
     setTabOrder(select_mode_radio, flip_left_right_button);
@@ -124,7 +128,9 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     point_mode_radio->setChecked(true);
     flip_left_right_button->setEnabled(false);
     flip_top_bottom_button->setEnabled(false);
-    blink_check->setEnabled(false);
+    for (QCheckBox* pc_text_only : {blink_check, nine_dot_check, aspect_check}) {
+        pc_text_only->setEnabled(false);
+    }
     blink_timer_.setTimerType(Qt::PreciseTimer);
     blink_timer_.setInterval(blink_phase_time);
 
@@ -158,6 +164,8 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
             [this] { select_mode_radio->setChecked(true); });
     connect(pc_text_check, &QCheckBox::toggled, this, &WholeScreenForm::show_look);
     connect(blink_check, &QCheckBox::toggled, this, &WholeScreenForm::show_blink);
+    connect(nine_dot_check, &QCheckBox::toggled, this, &WholeScreenForm::show_pc_text_shape);
+    connect(aspect_check, &QCheckBox::toggled, this, &WholeScreenForm::show_pc_text_shape);
     connect(&blink_timer_, &QTimer::timeout, this, &WholeScreenForm::next_blink_phase);
     connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
     connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
@@ -183,17 +191,36 @@ void WholeScreenForm::lay_out(QSize client) {
     }
 }
 
-// The window as large as the table lays it out, or as the screen lets it be
-// with its frame, beside the main window.
-void WholeScreenForm::fit_and_place() {
+QSize WholeScreenForm::wanted_client_size() const {
+    return client_size +
+           (grid->size() - place_of(whole_screen_control("whole_screen_grid")).size());
+}
+
+// The window as large as the table and the grid ask, or as the screen lets
+// it be with its frame.
+// Grown while open, it is moved back as far as it reaches past the screen.
+void WholeScreenForm::fit_to_screen() {
+    QSize client = wanted_client_size();
     const QScreen* screen = parentWidget()->screen();
-    if (screen == nullptr) {
-        return;
+    if (screen != nullptr) {
+        client = client.boundedTo(screen->availableGeometry().size().shrunkBy(frame_margins(this)));
     }
-    const QSize room = screen->availableGeometry().size().shrunkBy(frame_margins(this));
-    const QSize client = client_size.boundedTo(room);
     setFixedSize(client);
     lay_out(client);
+    if (screen != nullptr && isVisible()) {
+        const QRect available = screen->availableGeometry();
+        const QRect frame(frameGeometry().topLeft(), client.grownBy(frame_margins(this)));
+        move(pos() - QPoint(std::max(0, frame.right() - available.right()),
+                            std::max(0, frame.bottom() - available.bottom())));
+    }
+}
+
+// ... and beside the main window.
+void WholeScreenForm::fit_and_place() {
+    if (parentWidget()->screen() == nullptr) {
+        return;
+    }
+    fit_to_screen();
     open_beside(this, parentWidget());
 }
 
@@ -257,9 +284,21 @@ void WholeScreenForm::show_screen() {
 }
 
 void WholeScreenForm::show_look() {
-    blink_check->setEnabled(pc_text_check->isChecked());
+    for (QCheckBox* pc_text_only : {blink_check, nine_dot_check, aspect_check}) {
+        pc_text_only->setEnabled(pc_text_check->isChecked());
+    }
     grid->set_look(pc_text_check->isChecked() ? ScreenLook::pc_text : ScreenLook::tiles);
+    fit_to_screen();
     show_blink();
+}
+
+// The grid takes its new size, and the window grows or shrinks with it
+// where it stands.
+void WholeScreenForm::show_pc_text_shape() {
+    grid->set_pc_text_shape(
+        {.nine_dot = nine_dot_check->isChecked(), .aspect = aspect_check->isChecked()});
+    fit_to_screen();
+    describe(pointed_cell_);
 }
 
 // A blink starts in the shown phase, and the timer runs only while it is
