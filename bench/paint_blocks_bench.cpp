@@ -1,6 +1,7 @@
 // Paint and blocks in the whole-screen window: one pointer move of a paint
-// stroke, and a paste of the whole screen, of the program's own cells and
-// of another program's text; each until its paint is done.
+// stroke until its paint is done, and a paste of the whole screen, of the
+// program's own cells and of another program's text, with and without the
+// toolkit's paint.
 
 #include "bench/grid_mouse.h"
 #include "bench/redraw_driver.h"
@@ -66,24 +67,33 @@ QMimeData* whole_screen_clipboard(bool text_only) {
     return data;
 }
 
-// Ctrl+V with the whole screen selected, and its paint; the undo that puts
-// the screen back for the next one is not timed.
+// Ctrl+V with the whole screen selected: the program's own time, from the
+// clipboard to the session's step and both windows' pictures drawn anew,
+// and (paint) the toolkit's paint of the two windows after it. The undo
+// that puts the screen back for the next one is not timed.
 void BM_paste_whole_screen(benchmark::State& state) {
     RedrawDriver driver(WholeScreen::open);
     WholeScreenForm& view = *driver.form().whole_screen();
     QApplication::clipboard()->setMimeData(whole_screen_clipboard(state.range(0) != 0));
     view.blocks->select_all_action->trigger();
+    const bool paint = state.range(1) != 0;
     QPushButton* undo = driver.form().undo_controls->undo_button;
     for (auto _ : state) {
         view.blocks->paste_action->trigger();
-        QApplication::processEvents();
+        if (paint) {
+            QApplication::processEvents();
+        }
         state.PauseTiming();
+        QApplication::processEvents();
         undo->click();
         QApplication::processEvents();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_paste_whole_screen)->ArgName("text")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_paste_whole_screen)
+    ->ArgNames({"text", "paint"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tilvern::bench
