@@ -3,6 +3,7 @@
 #include "document/viewport_cells.h"
 #include "tools/pointing.h"
 #include "tools/text_codes.h"
+#include "window/big_text/big_text_form.h"
 #include "window/charts/charts_form.h"
 #include "window/controls/cell_words.h"
 #include "window/controls/controls.h"
@@ -98,6 +99,7 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
       charts_button(make_button(this, whole_screen_control("charts_button"))),
       nine_dot_check(make_check_box(this, whole_screen_control("nine_dot_check"))),
       aspect_check(make_check_box(this, whole_screen_control("aspect_check"))),
+      big_text_button(make_button(this, whole_screen_control("big_text_button"))),
       point_mode_radio(make_radio_button(this, whole_screen_control("point_mode_radio"))),
       paint_mode_radio(make_radio_button(this, whole_screen_control("paint_mode_radio"))),
       select_mode_radio(make_radio_button(this, whole_screen_control("select_mode_radio"))),
@@ -113,6 +115,7 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     lay_out(client_size);
     export_button->setAccessibleName(QStringLiteral("Export PNG"));
     charts_button->setAccessibleName(QStringLiteral("Charts"));
+    big_text_button->setAccessibleName(QStringLiteral("Big text"));
     setTabOrder(pc_text_check, export_art_button);
     setTabOrder(export_art_button, import_art_button);
     setTabOrder(import_art_button, export_button);
@@ -120,7 +123,8 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     setTabOrder(blink_check, charts_button);
     setTabOrder(charts_button, nine_dot_check);
     setTabOrder(nine_dot_check, aspect_check);
-    setTabOrder(aspect_check, point_mode_radio);
+    setTabOrder(aspect_check, big_text_button);
+    setTabOrder(big_text_button, point_mode_radio);
     setTabOrder(point_mode_radio, paint_mode_radio);
     setTabOrder(paint_mode_radio, select_mode_radio);
     setTabOrder(select_mode_radio, flip_left_right_button);
@@ -169,6 +173,7 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     connect(&blink_timer_, &QTimer::timeout, this, &WholeScreenForm::next_blink_phase);
     connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
     connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
+    connect(big_text_button, &QPushButton::clicked, this, &WholeScreenForm::show_big_text);
     connect(export_art_button, &QPushButton::clicked, this, [this] {
         export_art_command(this, session_, messages_, file_dialogs_, file_box_.text());
     });
@@ -288,6 +293,9 @@ void WholeScreenForm::show_look() {
         pc_text_only->setEnabled(pc_text_check->isChecked());
     }
     grid->set_look(pc_text_check->isChecked() ? ScreenLook::pc_text : ScreenLook::tiles);
+    if (big_text_ != nullptr) {
+        big_text_->set_look(grid->look());
+    }
     fit_to_screen();
     show_blink();
 }
@@ -433,7 +441,13 @@ void WholeScreenForm::drop_drag() {
     describe(pointed_cell_);
 }
 
+// While the big text window is open, a Shift+click says where its lettering
+// goes instead.
 void WholeScreenForm::set_first_corner(Cell cell) {
+    if (big_text_ != nullptr && big_text_->isVisible()) {
+        big_text_->set_place(cell);
+        return;
+    }
     tool_panel_.fill(boxes_for_click(session_.state().tool, cell));
 }
 
@@ -474,6 +488,18 @@ void WholeScreenForm::show_charts() {
     charts_->show();
     charts_->raise();
     charts_->activateWindow();
+}
+
+// Made on first use; kept, with its font and text, for the next one.
+void WholeScreenForm::show_big_text() {
+    if (big_text_ == nullptr) {
+        big_text_ = new BigTextForm(this, session_, messages_, file_dialogs_, grid->look(),
+                                    QFileInfo(file_box_.text()).absolutePath());
+        centre_on_screen(big_text_);
+    }
+    big_text_->show();
+    big_text_->raise();
+    big_text_->activateWindow();
 }
 
 } // namespace tilvern

@@ -9,13 +9,15 @@
 //
 // Pointing: a plain click on a cell moves the viewport there through its
 // scroll bars; a drag fills the selected tool's coordinate boxes, as if
-// typed, and a Shift+click its x 1 and y 1 (tools/pointing.h). Nothing is
-// drawn until Do. That is the "Point" mode, the one it starts in; in
-// "Paint" a press paints the cell with chr_box and clr_box, read as Do reads
-// them, and a drag every cell it passes, one step a stroke; in "Select" a
-// drag selects a block for the block commands (block_commands.h). Escape
-// clears the selection, or without one closes the window, as it closes a
-// dialog. Art is brought in and taken out here too (art_commands.h).
+// typed, and a Shift+click its x 1 and y 1 (tools/pointing.h), or while the
+// big text window is open where its lettering goes. Nothing is drawn until
+// Do. That is the "Point" mode, the one it starts in; in "Paint" a press
+// paints the cell with chr_box and clr_box, read as Do reads them, and a
+// drag every cell it passes, one step a stroke; in "Select" a drag selects
+// a block for the block commands (block_commands.h). Escape clears the
+// selection, or without one closes the window, as it closes a dialog. Art
+// is brought in and taken out here too (art_commands.h), and big text
+// placed (big_text_form.h).
 //
 // It opens beside the main window, within the screen: where the screen is
 // smaller than the window, the grid scrolls inside it.
@@ -41,6 +43,7 @@ class QScrollArea;
 
 namespace tilvern {
 
+class BigTextForm;
 class BlockCommands;
 class ChartsForm;
 class PickerWidgets;
@@ -70,6 +73,7 @@ class WholeScreenForm : public QWidget {
     QPushButton* const charts_button;
     QCheckBox* const nine_dot_check;
     QCheckBox* const aspect_check;
+    QPushButton* const big_text_button;
     QRadioButton* const point_mode_radio;
     QRadioButton* const paint_mode_radio;
     QRadioButton* const select_mode_radio;
@@ -79,6 +83,8 @@ class WholeScreenForm : public QWidget {
 
     // The charts window, made when it is first opened (null before).
     ChartsForm* charts() const { return charts_; }
+    // The big text window, made when it is first opened (null before).
+    BigTextForm* big_text() const { return big_text_; }
     // Whether cells with the attribute's top bit blink now, and in which
     // phase they are.
     bool blinking() const;
@@ -116,6 +122,7 @@ class WholeScreenForm : public QWidget {
     void set_status(const QString& text);
     void export_picture();
     void show_charts();
+    void show_big_text();
 
     ScreenSession& session_;
     Viewport& viewport_;
@@ -133,6 +140,7 @@ class WholeScreenForm : public QWidget {
     // next press or mode.
     QString notice_;
     ChartsForm* charts_ = nullptr;
+    BigTextForm* big_text_ = nullptr;
     bool shown_before_ = false;
 };
 
