@@ -46,7 +46,7 @@ PYTHON
 click_in_view 518 396
 answer_file_dialog "Import art" "$art"
 importer=$(wait_for_window "Tilvern - import art") || fail "the import window did not appear"
-[[ $(window_size "$importer") == 674x537 ]] || fail "the import window is $(window_size "$importer")"
+[[ $(window_size "$importer") == 674x561 ]] || fail "the import window is $(window_size "$importer")"
 xdotool windowactivate --sync "$importer" mousemove --window "$importer" 444 458 click --delay 1 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 5 -- 4

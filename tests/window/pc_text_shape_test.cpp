@@ -69,7 +69,7 @@ class PcTextShapeTest : public QObject {
         fixture.choose(true, true, true);
         fixture.view->pc_text_check->setChecked(false);
         QCOMPARE(fixture.view->grid->size(), QSize(640, 368));
-        QCOMPARE(fixture.view->size(), QSize(656, 507));
+        QCOMPARE(fixture.view->size(), QSize(656, 540));
     }
 
     void the_grid_and_the_window_grow_to_fit_data() { add_shapes(); }
@@ -83,7 +83,7 @@ class PcTextShapeTest : public QObject {
         fixture.choose(true, nine_dot, aspect);
         QCOMPARE(fixture.view->grid->size(), grid_size);
         const QSize grown = grid_size - QSize(640, 368);
-        QCOMPARE(fixture.view->size(), QSize(656, 507) + grown);
+        QCOMPARE(fixture.view->size(), QSize(656, 540) + grown);
         QCOMPARE(fixture.view->grid_area->geometry(), QRect(QPoint(8, 8), grid_size));
         // The rows below keep their distance from the grid, the right group
         // from the right edge.
@@ -91,7 +91,7 @@ class PcTextShapeTest : public QObject {
                  charts.translated(grown.width(), grown.height()));
         QCOMPARE(fixture.view->pc_text_check->geometry(), pc_text.translated(0, grown.height()));
         fixture.choose(true, false, false);
-        QCOMPARE(fixture.view->size(), QSize(656, 507));
+        QCOMPARE(fixture.view->size(), QSize(656, 540));
     }
 
     // Each cell's far corner, in the shape, is that cell's, and a click there

@@ -4,6 +4,7 @@
 #include "art_files/art_file_reading.h"
 #include "formats/format_table.h"
 #include "formats/screen_art.h"
+#include "tools/cell_block.h"
 #include "window/controls/controls.h"
 #include "window/import_art/import_art_form.h"
 
@@ -100,8 +101,14 @@ void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& me
     if (!placement) {
         return;
     }
+    // Placed whole on a copy, the art's cells taken go on the screen alone.
+    ScreenSnapshot placed = session.screen();
+    place_art(form.art(), placement->from, placement->to, placed.screen_chr, placed.screen_clr);
+    const ArtArea taken = cells_taken(form.art(), placement->from, placement->to, placement->most);
+    const Cell to{placement->to.column, placement->to.row};
     ScreenSnapshot screen = session.screen();
-    place_art(form.art(), placement->from, placement->to, screen.screen_chr, screen.screen_clr);
+    paste_block(screen, copy_block(placed, {to, {to.x + taken.width - 1, to.y + taken.height - 1}}),
+                to);
     session.replace_screen(screen);
 }
 
