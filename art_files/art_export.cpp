@@ -47,16 +47,17 @@ std::string_view extension_of_format(ExportFormat format) {
     return {};
 }
 
-ExportBytes export_bytes(const Art& art, ExportFormat format, CalendarDate date) {
+ExportBytes export_bytes(const Art& art, ExportFormat format, CalendarDate date,
+                         const ArtDetails& details) {
     switch (format) {
     case ExportFormat::ansi: {
-        AnsiWriting writing = write_ansi(art, date);
+        AnsiWriting writing = write_ansi(art, date, details);
         return {std::move(writing.bytes), writing.changed_cells};
     }
     case ExportFormat::binary_text:
-        return {write_binary_text(art, date), 0};
+        return {write_binary_text(art, date, details), 0};
     case ExportFormat::xbin:
-        return {write_xbin(art, date), 0};
+        return {write_xbin(art, date, details), 0};
     case ExportFormat::terminal_text:
         break;
     }
@@ -64,11 +65,13 @@ ExportBytes export_bytes(const Art& art, ExportFormat format, CalendarDate date)
 }
 
 ExportOutcome export_art(const Art& art, ExportFormat format, CalendarDate date,
-                         const std::string& path) {
-    const ExportBytes exported = export_bytes(art, format, date);
+                         const std::string& path, const ArtDetails& details) {
+    const ExportBytes exported = export_bytes(art, format, date, details);
     const std::string_view content(reinterpret_cast<const char*>(exported.bytes.data()),
                                    exported.bytes.size());
     return {replace_file_content(path, content), exported.changed_cells};
 }
+
+bool has_sauce_record(ExportFormat format) { return format != ExportFormat::terminal_text; }
 
 } // namespace tilvern

@@ -1,8 +1,8 @@
 #pragma once
 // Writing art to a file in one of the formats the scene reads, or as text
 // for a terminal: its bytes from the formats' writers, with a SAUCE record
-// of the date given, written whole or not at all by the files floor's safe
-// replace.
+// of the date and details given (text for a terminal has none), written
+// whole or not at all by the files floor's safe replace.
 
 #include "formats/art.h"
 #include "formats/sauce.h"
@@ -31,7 +31,8 @@ struct ExportBytes {
     int changed_cells = 0;
 };
 
-ExportBytes export_bytes(const Art& art, ExportFormat format, CalendarDate date);
+ExportBytes export_bytes(const Art& art, ExportFormat format, CalendarDate date,
+                         const ArtDetails& details = {});
 
 struct ExportOutcome {
     bool written = false;
@@ -40,6 +41,9 @@ struct ExportOutcome {
 
 // Writes the art to the file at path (its own bytes) in the format.
 ExportOutcome export_art(const Art& art, ExportFormat format, CalendarDate date,
-                         const std::string& path);
+                         const std::string& path, const ArtDetails& details = {});
+
+// Whether the format's files carry a SAUCE record, and so the art's details.
+bool has_sauce_record(ExportFormat format);
 
 } // namespace tilvern

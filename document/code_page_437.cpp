@@ -168,4 +168,14 @@ char32_t code_page_437_character(std::uint8_t code) {
     return code == 0x7F ? house : char32_t{code};
 }
 
+// Code 0 shows the blank of code 32, which the search starts after.
+std::optional<std::uint8_t> code_page_437_code(char32_t character) {
+    for (unsigned code = 1; code <= 0xFF; ++code) {
+        if (code_page_437_character(static_cast<std::uint8_t>(code)) == character) {
+            return static_cast<std::uint8_t>(code);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace tilvern

@@ -6,9 +6,14 @@
 // U+00A0).
 
 #include <cstdint>
+#include <optional>
 
 namespace tilvern {
 
 char32_t code_page_437_character(std::uint8_t code);
+
+// The code that shows the character, a blank being 32; nothing for a
+// character that code page 437 lacks.
+std::optional<std::uint8_t> code_page_437_code(char32_t character);
 
 } // namespace tilvern

@@ -96,5 +96,18 @@ TEST(CodePage437Whole, GivesEveryCodeButTheBlanksItsOwnPrintableCharacter) {
     }
 }
 
+TEST(CodePage437Code, GivesBackEveryCodeButNulFromItsCharacter) {
+    for (int code = 1; code < 256; ++code) {
+        const char32_t character = code_page_437_character(static_cast<std::uint8_t>(code));
+        EXPECT_EQ(code_page_437_code(character), code) << "code " << code;
+    }
+}
+
+TEST(CodePage437Code, HasNoCodeForACharacterTheTableLacks) {
+    for (const char32_t lacking : {U'\0', U'\x1B', U'\u20AC', U'\u00C0', U'\U0001F600'}) {
+        EXPECT_EQ(code_page_437_code(lacking), std::nullopt) << std::uint32_t{lacking};
+    }
+}
+
 } // namespace
 } // namespace tilvern
