@@ -3,6 +3,7 @@
 #include "art_files/art_export.h"
 #include "art_files/art_file_reading.h"
 #include "formats/screen_art.h"
+#include "window/art_details/art_details_form.h"
 #include "window/controls/controls.h"
 #include "window/import_art/import_art_form.h"
 
@@ -56,6 +57,22 @@ CalendarDate today() {
     return {date.year(), date.month(), date.day()};
 }
 
+ArtDetails details_of(const Art& art) {
+    const std::optional<SauceInfo>& sauce = art.sauce();
+    return sauce ? ArtDetails{sauce->title, sauce->author, sauce->group} : ArtDetails{};
+}
+
+// The details the user gives for the art, offering details; nothing when
+// the user cancels.
+std::optional<ArtDetails> ask_details(QWidget* parent, const ArtDetails& details) {
+    ArtDetailsForm form(parent, details);
+    centre_on_screen(&form);
+    if (form.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return form.details();
+}
+
 } // namespace
 
 QStringList import_art_filters() {
@@ -72,7 +89,7 @@ QStringList export_art_filters() {
 }
 
 void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& messages,
-                        FileDialogSeam& file_dialogs, const QString& folder) {
+                        FileDialogSeam& file_dialogs, const QString& folder, ArtDetails& details) {
     const std::optional<QString> path = file_dialogs.ask_open_path(
         parent, QStringLiteral("Import art"), folder, import_art_filters());
     if (!path) {
@@ -101,19 +118,30 @@ void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& me
     ScreenSnapshot screen = session.screen();
     place_art(form.art(), placement->from, placement->to, screen.screen_chr, screen.screen_clr);
     session.replace_screen(screen);
+    details = details_of(form.art());
 }
 
 void export_art_command(QWidget* parent, const ScreenSession& session, MessageSeam& messages,
-                        FileDialogSeam& file_dialogs, const QString& screen_path) {
+                        FileDialogSeam& file_dialogs, const QString& screen_path,
+                        ArtDetails& details) {
     const std::optional<ChosenFile> chosen = file_dialogs.ask_save_file(
         parent, QStringLiteral("Export art"), art_path_for(screen_path), export_art_filters());
     if (!chosen) {
         return;
     }
+    const ExportFormat format = format_of(*chosen);
+    if (has_sauce_record(format)) {
+        const std::optional<ArtDetails> given = ask_details(parent, details);
+        if (!given) {
+            return;
+        }
+        details = *given;
+    }
     const EditorState& state = session.state();
     const ExportOutcome outcome =
-        export_art(art_of_screen(state.screen_chr, state.screen_clr), format_of(*chosen), today(),
-                   QFile::encodeName(chosen->path).toStdString());
+        export_art(art_of_screen(state.screen_chr, state.screen_clr), format, today(),
+                   QFile::encodeName(chosen->path).toStdString(),
+                   has_sauce_record(format) ? details : ArtDetails{});
     if (!outcome.written) {
         messages.report_error(art_not_saved);
     } else if (outcome.changed_cells > 0) {

@@ -134,11 +134,12 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
     connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
     connect(export_art_button, &QPushButton::clicked, this, [this] {
-        export_art_command(this, session_, messages_, file_dialogs_, file_box_.text());
+        export_art_command(this, session_, messages_, file_dialogs_, file_box_.text(),
+                           art_details_);
     });
     connect(import_art_button, &QPushButton::clicked, this, [this] {
         import_art_command(this, session_, messages_, file_dialogs_,
-                           QFileInfo(file_box_.text()).absolutePath());
+                           QFileInfo(file_box_.text()).absolutePath(), art_details_);
     });
 }
 

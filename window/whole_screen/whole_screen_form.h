@@ -16,6 +16,7 @@
 // smaller than the window, the grid scrolls inside it.
 
 #include "document/blinking.h"
+#include "formats/sauce.h"
 #include "session/screen_session.h"
 #include "window/controls/file_dialog_seam.h"
 #include "window/controls/message_seam.h"
@@ -103,6 +104,7 @@ class WholeScreenForm : public QWidget {
     BlinkPhase blink_phase_ = BlinkPhase::shown;
     std::optional<Cell> pointed_cell_;
     ChartsForm* charts_ = nullptr;
+    ArtDetails art_details_; // what the next art export offers
     bool shown_before_ = false;
 };
 
