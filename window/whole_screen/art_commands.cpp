@@ -5,6 +5,7 @@
 #include "formats/screen_art.h"
 #include "window/art_details/art_details_form.h"
 #include "window/controls/controls.h"
+#include "window/controls/kept_place.h"
 #include "window/import_art/import_art_form.h"
 
 #include <array>
@@ -89,7 +90,8 @@ QStringList export_art_filters() {
 }
 
 void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& messages,
-                        FileDialogSeam& file_dialogs, const QString& folder, ArtDetails& details) {
+                        FileDialogSeam& file_dialogs, const QString& folder, ArtDetails& details,
+                        WindowSettings& settings) {
     const std::optional<QString> path = file_dialogs.ask_open_path(
         parent, QStringLiteral("Import art"), folder, import_art_filters());
     if (!path) {
@@ -107,7 +109,7 @@ void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& me
         return;
     }
     ImportArtForm form(parent, std::move(*file), std::move(reading).art());
-    centre_on_screen(&form);
+    keep_place(&form, QStringLiteral("import_art"), settings, [&form] { centre_on_screen(&form); });
     if (form.exec() != QDialog::Accepted) {
         return;
     }

@@ -13,6 +13,7 @@
 #include "session/screen_session.h"
 #include "window/controls/file_dialog_seam.h"
 #include "window/controls/message_seam.h"
+#include "window/controls/window_settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,9 +27,11 @@ QStringList import_art_filters();
 QStringList export_art_filters();
 
 // folder is where the open dialog starts. An import takes the art's
-// details (blank where it has no record) into details.
+// details (blank where it has no record) into details. The import window
+// keeps its place in settings.
 void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& messages,
-                        FileDialogSeam& file_dialogs, const QString& folder, ArtDetails& details);
+                        FileDialogSeam& file_dialogs, const QString& folder, ArtDetails& details,
+                        WindowSettings& settings);
 
 // screen_path names the screen file, from which the name suggested comes.
 // The details window offers details, and keeps in it what it is given.

@@ -6,6 +6,7 @@
 #include "window/charts/charts_form.h"
 #include "window/controls/cell_words.h"
 #include "window/controls/controls.h"
+#include "window/controls/kept_place.h"
 #include "window/controls/window_placement.h"
 #include "window/main_window/tool_panel_widgets.h"
 #include "window/main_window/viewport.h"
@@ -94,7 +95,7 @@ void write_boxes(ToolPanelWidgets& panel, const PointedBoxes& boxes) {
 WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
                                  ToolPanelWidgets& tool_panel, PickerWidgets& pickers,
                                  const QLineEdit& file_box, MessageSeam& messages,
-                                 FileDialogSeam& file_dialogs)
+                                 FileDialogSeam& file_dialogs, WindowSettings& settings)
     : QWidget(main_form, fixed_window_flags), grid_area(make_grid_area(this, new WholeScreenGrid)),
       grid(static_cast<WholeScreenGrid*>(grid_area->widget())),
       pc_text_check(make_check_box(this, whole_screen_control("pc_text_check"))),
@@ -105,7 +106,7 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
       blink_check(make_check_box(this, whole_screen_control("blink_check"))),
       charts_button(make_button(this, whole_screen_control("charts_button"))), session_(session),
       viewport_(viewport), tool_panel_(tool_panel), pickers_(pickers), file_box_(file_box),
-      messages_(messages), file_dialogs_(file_dialogs) {
+      messages_(messages), file_dialogs_(file_dialogs), settings_(settings) {
     setObjectName(QStringLiteral("whole_screen_form"));
     setWindowTitle(QStringLiteral("Tilvern - whole screen"));
     setFont(dialog_font());
@@ -139,8 +140,14 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     });
     connect(import_art_button, &QPushButton::clicked, this, [this] {
         import_art_command(this, session_, messages_, file_dialogs_,
-                           QFileInfo(file_box_.text()).absolutePath(), art_details_);
+                           QFileInfo(file_box_.text()).absolutePath(), art_details_, settings_);
     });
+    // A place kept lies within a screen's work area, where the window fits
+    // as the table lays it out.
+    keep_place(this, QStringLiteral("whole_screen"), settings_, [this] { fit_and_place(); });
+    for (QCheckBox* look : {pc_text_check, blink_check}) {
+        keep_check(look, QStringLiteral("whole_screen"), settings_);
+    }
 }
 
 void WholeScreenForm::lay_out(QSize client) {
@@ -157,7 +164,8 @@ void WholeScreenForm::lay_out(QSize client) {
 }
 
 // The window as large as the table lays it out, or as the screen lets it be
-// with its frame, beside the main window.
+// with its frame, beside the main window. Done as it is first shown, when
+// the toolkit knows its frame.
 void WholeScreenForm::fit_and_place() {
     const QScreen* screen = parentWidget()->screen();
     if (screen == nullptr) {
@@ -171,14 +179,9 @@ void WholeScreenForm::fit_and_place() {
 }
 
 // Only an open window follows the session: closed, it costs a change
-// nothing. On opening it shows the screen as it is now. It is placed on its
-// first opening only, so that where the user moves it, it stays.
+// nothing. On opening it shows the screen as it is now.
 void WholeScreenForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!shown_before_) {
-        shown_before_ = true;
-        fit_and_place();
-    }
     if (!screen_changes_) {
         screen_changes_ =
             connect(&session_, &ScreenSession::screen_changed, this, &WholeScreenForm::show_screen);
@@ -325,7 +328,7 @@ void WholeScreenForm::export_picture() {
 // Made on first use, so that the window costs nothing until then.
 void WholeScreenForm::show_charts() {
     if (charts_ == nullptr) {
-        charts_ = new ChartsForm(this, pickers_);
+        charts_ = new ChartsForm(this, pickers_, settings_);
         charts_->set_blinking(blinking());
     }
     charts_->setWindowState(charts_->windowState() & ~Qt::WindowMinimized);

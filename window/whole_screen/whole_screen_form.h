@@ -13,13 +13,15 @@
 // in and taken out here too (art_commands.h).
 //
 // It opens beside the main window, within the screen: where the screen is
-// smaller than the window, the grid scrolls inside it.
+// smaller than the window, the grid scrolls inside it. It keeps its place
+// and its look between runs, and the place of the windows it opens.
 
 #include "document/blinking.h"
 #include "formats/sauce.h"
 #include "session/screen_session.h"
 #include "window/controls/file_dialog_seam.h"
 #include "window/controls/message_seam.h"
+#include "window/controls/window_settings.h"
 
 #include <optional>
 
@@ -47,10 +49,11 @@ class WholeScreenForm : public QWidget {
   public:
     // A window of its own that main_form owns; file_box names the screen
     // file the export suggests a name from. A pointing fills the boxes of
-    // tool_panel; the charts pick with pickers.
+    // tool_panel; the charts pick with pickers. Places and the look are kept
+    // in settings.
     WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
                     ToolPanelWidgets& tool_panel, PickerWidgets& pickers, const QLineEdit& file_box,
-                    MessageSeam& messages, FileDialogSeam& file_dialogs);
+                    MessageSeam& messages, FileDialogSeam& file_dialogs, WindowSettings& settings);
 
     QScrollArea* const grid_area;
     WholeScreenGrid* const grid;
@@ -98,6 +101,7 @@ class WholeScreenForm : public QWidget {
     const QLineEdit& file_box_;
     MessageSeam& messages_;
     FileDialogSeam& file_dialogs_;
+    WindowSettings& settings_;
     QMetaObject::Connection screen_changes_;
     QMetaObject::Connection origin_changes_;
     QTimer blink_timer_;
@@ -105,7 +109,6 @@ class WholeScreenForm : public QWidget {
     std::optional<Cell> pointed_cell_;
     ChartsForm* charts_ = nullptr;
     ArtDetails art_details_; // what the next art export offers
-    bool shown_before_ = false;
 };
 
 } // namespace tilvern
