@@ -78,7 +78,7 @@ class Canvas {
         height_ = 0;
     }
 
-    Art art() && { return Art(width_, height_, std::move(cells_), ArtFormat::ansi); }
+    Art art() && { return Art(width_, height_, std::move(cells_), FileFormat::ansi); }
 
   private:
     int width_;

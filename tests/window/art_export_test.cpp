@@ -311,7 +311,7 @@ class ArtExportTest : public QObject {
         QCOMPARE(fixture.details_offered(fixture.path(QStringLiteral("end.xb"))),
                  (ArtDetails{"First", "Me", ""}));
 
-        const Art art(4, 2, ArtFormat::ansi);
+        const Art art(4, 2, FileFormat::ansi);
         const std::vector<std::uint8_t> sauced =
             write_ansi(art, {2024, 5, 17}, {"Theirs", "Them", "\x82"}).bytes;
         write_file_bytes(QFile::encodeName(fixture.path(QStringLiteral("sauced.ans"))),

@@ -150,16 +150,25 @@ class KeptPlacesTest : public QObject {
             WholeScreenForm& window = first.whole_screen();
             window.pc_text_check->setChecked(true);
             window.blink_check->setChecked(true);
+            window.nine_dot_check->setChecked(true);
+            window.aspect_check->setChecked(true);
+            window.aspect_check->setChecked(false);
         }
         QCOMPARE(file.value(QStringLiteral("whole_screen/pc_text_check")), QVariant(true));
         QCOMPARE(file.value(QStringLiteral("whole_screen/blink_check")), QVariant(true));
+        QCOMPARE(file.value(QStringLiteral("whole_screen/nine_dot_check")), QVariant(true));
+        QCOMPARE(file.value(QStringLiteral("whole_screen/aspect_check")), QVariant(false));
         {
             Run second(file);
             WholeScreenForm& window = second.whole_screen();
             QVERIFY(window.pc_text_check->isChecked());
             QVERIFY(window.blink_check->isChecked());
             QVERIFY(window.blink_check->isEnabled());
+            QVERIFY(window.nine_dot_check->isChecked());
+            QVERIFY(!window.aspect_check->isChecked());
             QCOMPARE(window.grid->look(), ScreenLook::pc_text);
+            // The window sized for nine-pixel cells.
+            QCOMPARE(window.grid->width(), 720);
             QVERIFY(window.blinking());
             window.pc_text_check->setChecked(false);
         }

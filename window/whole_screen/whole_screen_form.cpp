@@ -76,20 +76,6 @@ QRect place_in(const ControlLayout& control, QSize client) {
     return control.left >= whole_screen_right_group_left ? place.translated(-narrower, 0) : place;
 }
 
-void write_boxes(ToolPanelWidgets& panel, const PointedBoxes& boxes) {
-    const std::pair<QLineEdit*, const std::optional<std::string>*> targets[] = {
-        {panel.x1_box, &boxes.x1},
-        {panel.x2_box, &boxes.x2},
-        {panel.y1_box, &boxes.y1},
-        {panel.y2_box, &boxes.y2},
-    };
-    for (const auto& [box, text] : targets) {
-        if (*text) {
-            box->setText(QString::fromStdString(**text));
-        }
-    }
-}
-
 } // namespace
 
 WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
@@ -104,7 +90,9 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
       import_art_button(make_button(this, whole_screen_control("import_art_button"))),
       status_line(make_status_line(this)),
       blink_check(make_check_box(this, whole_screen_control("blink_check"))),
-      charts_button(make_button(this, whole_screen_control("charts_button"))), session_(session),
+      charts_button(make_button(this, whole_screen_control("charts_button"))),
+      nine_dot_check(make_check_box(this, whole_screen_control("nine_dot_check"))),
+      aspect_check(make_check_box(this, whole_screen_control("aspect_check"))), session_(session),
       viewport_(viewport), tool_panel_(tool_panel), pickers_(pickers), file_box_(file_box),
       messages_(messages), file_dialogs_(file_dialogs), settings_(settings) {
     setObjectName(QStringLiteral("whole_screen_form"));
@@ -119,7 +107,11 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     setTabOrder(import_art_button, export_button);
     setTabOrder(export_button, blink_check);
     setTabOrder(blink_check, charts_button);
-    blink_check->setEnabled(false);
+    setTabOrder(charts_button, nine_dot_check);
+    setTabOrder(nine_dot_check, aspect_check);
+    for (QCheckBox* pc_text_only : {blink_check, nine_dot_check, aspect_check}) {
+        pc_text_only->setEnabled(false);
+    }
     blink_timer_.setTimerType(Qt::PreciseTimer);
     blink_timer_.setInterval(blink_phase_time);
 
@@ -131,6 +123,8 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     connect(grid, &WholeScreenGrid::cell_shift_clicked, this, &WholeScreenForm::set_first_corner);
     connect(pc_text_check, &QCheckBox::toggled, this, &WholeScreenForm::show_look);
     connect(blink_check, &QCheckBox::toggled, this, &WholeScreenForm::show_blink);
+    connect(nine_dot_check, &QCheckBox::toggled, this, &WholeScreenForm::show_pc_text_shape);
+    connect(aspect_check, &QCheckBox::toggled, this, &WholeScreenForm::show_pc_text_shape);
     connect(&blink_timer_, &QTimer::timeout, this, &WholeScreenForm::next_blink_phase);
     connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
     connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
@@ -142,12 +136,12 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
         import_art_command(this, session_, messages_, file_dialogs_,
                            QFileInfo(file_box_.text()).absolutePath(), art_details_, settings_);
     });
-    // A place kept lies within a screen's work area, where the window fits
-    // as the table lays it out.
-    keep_place(this, QStringLiteral("whole_screen"), settings_, [this] { fit_and_place(); });
-    for (QCheckBox* look : {pc_text_check, blink_check}) {
+    // The look first, as it sizes the window; a place kept lies within a
+    // screen's work area, where the window fits as it is then.
+    for (QCheckBox* look : {pc_text_check, blink_check, nine_dot_check, aspect_check}) {
         keep_check(look, QStringLiteral("whole_screen"), settings_);
     }
+    keep_place(this, QStringLiteral("whole_screen"), settings_, [this] { fit_and_place(); });
 }
 
 void WholeScreenForm::lay_out(QSize client) {
@@ -163,18 +157,36 @@ void WholeScreenForm::lay_out(QSize client) {
     }
 }
 
-// The window as large as the table lays it out, or as the screen lets it be
-// with its frame, beside the main window. Done as it is first shown, when
-// the toolkit knows its frame.
-void WholeScreenForm::fit_and_place() {
+QSize WholeScreenForm::wanted_client_size() const {
+    return client_size +
+           (grid->size() - place_of(whole_screen_control("whole_screen_grid")).size());
+}
+
+// The window as large as the table and the grid ask, or as the screen lets
+// it be with its frame.
+// Grown while open, it is moved back as far as it reaches past the screen.
+void WholeScreenForm::fit_to_screen() {
+    QSize client = wanted_client_size();
     const QScreen* screen = parentWidget()->screen();
-    if (screen == nullptr) {
-        return;
+    if (screen != nullptr) {
+        client = client.boundedTo(screen->availableGeometry().size().shrunkBy(frame_margins(this)));
     }
-    const QSize room = screen->availableGeometry().size().shrunkBy(frame_margins(this));
-    const QSize client = client_size.boundedTo(room);
     setFixedSize(client);
     lay_out(client);
+    if (screen != nullptr && isVisible()) {
+        const QRect available = screen->availableGeometry();
+        const QRect frame(frameGeometry().topLeft(), client.grownBy(frame_margins(this)));
+        move(pos() - QPoint(std::max(0, frame.right() - available.right()),
+                            std::max(0, frame.bottom() - available.bottom())));
+    }
+}
+
+// ... and beside the main window.
+void WholeScreenForm::fit_and_place() {
+    if (parentWidget()->screen() == nullptr) {
+        return;
+    }
+    fit_to_screen();
     open_beside(this, parentWidget());
 }
 
@@ -229,9 +241,21 @@ void WholeScreenForm::show_screen() {
 }
 
 void WholeScreenForm::show_look() {
-    blink_check->setEnabled(pc_text_check->isChecked());
+    for (QCheckBox* pc_text_only : {blink_check, nine_dot_check, aspect_check}) {
+        pc_text_only->setEnabled(pc_text_check->isChecked());
+    }
     grid->set_look(pc_text_check->isChecked() ? ScreenLook::pc_text : ScreenLook::tiles);
+    fit_to_screen();
     show_blink();
+}
+
+// The grid takes its new size, and the window grows or shrinks with it
+// where it stands.
+void WholeScreenForm::show_pc_text_shape() {
+    grid->set_pc_text_shape(
+        {.nine_dot = nine_dot_check->isChecked(), .aspect = aspect_check->isChecked()});
+    fit_to_screen();
+    describe(pointed_cell_);
 }
 
 // A blink starts in the shown phase, and the timer runs only while it is
@@ -285,7 +309,7 @@ void WholeScreenForm::show_drag(Cell a, Cell b) {
 }
 
 void WholeScreenForm::end_drag(Cell a, Cell b) {
-    write_boxes(tool_panel_, boxes_for_drag(session_.state().tool, a, b));
+    tool_panel_.fill(boxes_for_drag(session_.state().tool, a, b));
     drop_drag();
 }
 
@@ -295,7 +319,7 @@ void WholeScreenForm::drop_drag() {
 }
 
 void WholeScreenForm::set_first_corner(Cell cell) {
-    write_boxes(tool_panel_, boxes_for_click(session_.state().tool, cell));
+    tool_panel_.fill(boxes_for_click(session_.state().tool, cell));
 }
 
 // The line is read as a label, by its words.

@@ -2,7 +2,8 @@
 // The whole-screen window, "Tilvern - whole screen", laid out from
 // whole_screen_layout.h: the grid that shows all of the screen, the check
 // box that picks its look, the PNG export, the status line that names the
-// cell under the pointer, the blink check box and the charts. Not modal;
+// cell under the pointer, the blink check box, the charts, and the check
+// boxes of PC text mode's nine-pixel cells and 4:3 aspect. Not modal;
 // while it is open it follows every change of the screen and of the
 // viewport's origin that the session tells of.
 //
@@ -64,6 +65,8 @@ class WholeScreenForm : public QWidget {
     QLabel* const status_line;
     QCheckBox* const blink_check;
     QPushButton* const charts_button;
+    QCheckBox* const nine_dot_check;
+    QCheckBox* const aspect_check;
 
     // The charts window, made when it is first opened (null before).
     ChartsForm* charts() const { return charts_; }
@@ -79,9 +82,13 @@ class WholeScreenForm : public QWidget {
 
   private:
     void lay_out(QSize client);
+    // The client area the table and the grid's size ask for.
+    QSize wanted_client_size() const;
+    void fit_to_screen();
     void fit_and_place();
     void show_screen();
     void show_look();
+    void show_pc_text_shape();
     void show_blink();
     void next_blink_phase();
     void move_viewport_to(int x, int y);
