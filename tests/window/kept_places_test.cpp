@@ -1,4 +1,5 @@
-// Windows that keep their place between runs, on a 1280 x 1024 screen (the
+// Windows that keep their place between runs (the whole-screen window, the
+// charts, the import window and the big text window), on a 1280 x 1024 screen (the
 // offscreen platform's, set by the test's registration): each run a main
 // window of its own over the one settings file, which the first run's close
 // writes and the next one's opening reads; a place kept off every screen
@@ -7,6 +8,7 @@
 #include "support/answering_file_dialogs.h"
 #include "support/form_fixture.h"
 #include "support/modal_answer.h"
+#include "window/big_text/big_text_form.h"
 #include "window/charts/charts_form.h"
 #include "window/controls/kept_place.h"
 #include "window/import_art/import_art_form.h"
@@ -55,9 +57,19 @@ struct Run : FormFixture {
         QTest::mouseClick(whole_screen().charts_button, Qt::LeftButton);
         return *form->whole_screen()->charts();
     }
+    BigTextForm& big_text() {
+        QTest::mouseClick(whole_screen().big_text_button, Qt::LeftButton);
+        return *form->whole_screen()->big_text();
+    }
     // The window that name opens, shown.
     QWidget& open(const QString& name) {
-        return name == QLatin1String("charts") ? static_cast<QWidget&>(charts()) : whole_screen();
+        if (name == QLatin1String("charts")) {
+            return charts();
+        }
+        if (name == QLatin1String("big_text")) {
+            return big_text();
+        }
+        return whole_screen();
     }
     // Opens the import window over art of the program folder's, and lets
     // use act in it before it is cancelled. True when it opened.
@@ -92,6 +104,7 @@ class KeptPlacesTest : public QObject {
         QTest::addColumn<QString>("name");
         QTest::newRow("whole screen") << "whole_screen";
         QTest::newRow("charts") << "charts";
+        QTest::newRow("big text") << "big_text";
     }
     void a_window_opens_where_it_was_closed() {
         QFETCH(QString, name);

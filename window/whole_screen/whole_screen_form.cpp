@@ -3,6 +3,7 @@
 #include "document/viewport_cells.h"
 #include "tools/pointing.h"
 #include "tools/text_codes.h"
+#include "window/big_text/big_text_form.h"
 #include "window/charts/charts_form.h"
 #include "window/controls/cell_words.h"
 #include "window/controls/controls.h"
@@ -92,9 +93,10 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
       blink_check(make_check_box(this, whole_screen_control("blink_check"))),
       charts_button(make_button(this, whole_screen_control("charts_button"))),
       nine_dot_check(make_check_box(this, whole_screen_control("nine_dot_check"))),
-      aspect_check(make_check_box(this, whole_screen_control("aspect_check"))), session_(session),
-      viewport_(viewport), tool_panel_(tool_panel), pickers_(pickers), file_box_(file_box),
-      messages_(messages), file_dialogs_(file_dialogs), settings_(settings) {
+      aspect_check(make_check_box(this, whole_screen_control("aspect_check"))),
+      big_text_button(make_button(this, whole_screen_control("big_text_button"))),
+      session_(session), viewport_(viewport), tool_panel_(tool_panel), pickers_(pickers),
+      file_box_(file_box), messages_(messages), file_dialogs_(file_dialogs), settings_(settings) {
     setObjectName(QStringLiteral("whole_screen_form"));
     setWindowTitle(QStringLiteral("Tilvern - whole screen"));
     setFont(dialog_font());
@@ -102,6 +104,7 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     lay_out(client_size);
     export_button->setAccessibleName(QStringLiteral("Export PNG"));
     charts_button->setAccessibleName(QStringLiteral("Charts"));
+    big_text_button->setAccessibleName(QStringLiteral("Big text"));
     setTabOrder(pc_text_check, export_art_button);
     setTabOrder(export_art_button, import_art_button);
     setTabOrder(import_art_button, export_button);
@@ -109,6 +112,7 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     setTabOrder(blink_check, charts_button);
     setTabOrder(charts_button, nine_dot_check);
     setTabOrder(nine_dot_check, aspect_check);
+    setTabOrder(aspect_check, big_text_button);
     for (QCheckBox* pc_text_only : {blink_check, nine_dot_check, aspect_check}) {
         pc_text_only->setEnabled(false);
     }
@@ -128,6 +132,7 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     connect(&blink_timer_, &QTimer::timeout, this, &WholeScreenForm::next_blink_phase);
     connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
     connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
+    connect(big_text_button, &QPushButton::clicked, this, &WholeScreenForm::show_big_text);
     connect(export_art_button, &QPushButton::clicked, this, [this] {
         export_art_command(this, session_, messages_, file_dialogs_, file_box_.text(),
                            art_details_);
@@ -245,6 +250,9 @@ void WholeScreenForm::show_look() {
         pc_text_only->setEnabled(pc_text_check->isChecked());
     }
     grid->set_look(pc_text_check->isChecked() ? ScreenLook::pc_text : ScreenLook::tiles);
+    if (big_text_ != nullptr) {
+        big_text_->set_look(grid->look());
+    }
     fit_to_screen();
     show_blink();
 }
@@ -318,7 +326,13 @@ void WholeScreenForm::drop_drag() {
     describe(pointed_cell_);
 }
 
+// While the big text window is open, a Shift+click says where its lettering
+// goes instead.
 void WholeScreenForm::set_first_corner(Cell cell) {
+    if (big_text_ != nullptr && big_text_->isVisible()) {
+        big_text_->set_place(cell);
+        return;
+    }
     tool_panel_.fill(boxes_for_click(session_.state().tool, cell));
 }
 
@@ -359,6 +373,19 @@ void WholeScreenForm::show_charts() {
     charts_->show();
     charts_->raise();
     charts_->activateWindow();
+}
+
+// Made on first use; kept, with its font and text, for the next one.
+void WholeScreenForm::show_big_text() {
+    if (big_text_ == nullptr) {
+        big_text_ = new BigTextForm(this, session_, messages_, file_dialogs_, grid->look(),
+                                    QFileInfo(file_box_.text()).absolutePath());
+        keep_place(big_text_, QStringLiteral("big_text"), settings_,
+                   [this] { centre_on_screen(big_text_); });
+    }
+    big_text_->show();
+    big_text_->raise();
+    big_text_->activateWindow();
 }
 
 } // namespace tilvern

@@ -9,9 +9,10 @@
 //
 // Pointing: a plain click on a cell moves the viewport there through its
 // scroll bars; a drag fills the selected tool's coordinate boxes, as if
-// typed, and a Shift+click its x 1 and y 1 (tools/pointing.h). Nothing is
-// drawn until Do. Escape closes it, as it closes a dialog. Art is brought
-// in and taken out here too (art_commands.h).
+// typed, and a Shift+click its x 1 and y 1 (tools/pointing.h), or while the
+// big text window is open where its lettering goes. Nothing is drawn until
+// Do. Escape closes it, as it closes a dialog. Art is brought in and taken
+// out here too (art_commands.h), and big text placed (big_text_form.h).
 //
 // It opens beside the main window, within the screen: where the screen is
 // smaller than the window, the grid scrolls inside it. It keeps its place
@@ -38,6 +39,7 @@ class QScrollArea;
 
 namespace tilvern {
 
+class BigTextForm;
 class ChartsForm;
 class PickerWidgets;
 class ToolPanelWidgets;
@@ -67,9 +69,12 @@ class WholeScreenForm : public QWidget {
     QPushButton* const charts_button;
     QCheckBox* const nine_dot_check;
     QCheckBox* const aspect_check;
+    QPushButton* const big_text_button;
 
     // The charts window, made when it is first opened (null before).
     ChartsForm* charts() const { return charts_; }
+    // The big text window, made when it is first opened (null before).
+    BigTextForm* big_text() const { return big_text_; }
     // Whether cells with the attribute's top bit blink now, and in which
     // phase they are.
     bool blinking() const;
@@ -100,6 +105,7 @@ class WholeScreenForm : public QWidget {
     void set_status(const QString& text);
     void export_picture();
     void show_charts();
+    void show_big_text();
 
     ScreenSession& session_;
     Viewport& viewport_;
@@ -116,6 +122,7 @@ class WholeScreenForm : public QWidget {
     std::optional<Cell> pointed_cell_;
     ChartsForm* charts_ = nullptr;
     ArtDetails art_details_; // what the next art export offers
+    BigTextForm* big_text_ = nullptr;
 };
 
 } // namespace tilvern
