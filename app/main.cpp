@@ -1,6 +1,7 @@
 // Tilvern: starts the editor's one window on the program's one screen
 // session, the owner of its editor state, which keeps a recovery file of an
-// unsaved screen in the user's state folder.
+// unsaved screen in the user's state folder; its other windows keep their
+// places in the settings file of the user's configuration folder.
 
 #include "files/setup_file.h"
 #include "session/recovery_keeper.h"
@@ -8,6 +9,7 @@
 #include "window/accessibility/accessibility.h"
 #include "window/controls/file_dialog_seam.h"
 #include "window/controls/message_seam.h"
+#include "window/controls/window_settings.h"
 #include "window/main_window/main_form.h"
 
 #include <cstdio>
@@ -86,8 +88,12 @@ int main(int argc, char* argv[]) {
     tilvern::RecoveryKeeper recovery(session, recovery_folder());
     tilvern::QtMessageBoxes messages;
     tilvern::QtFileDialogs file_dialogs;
+    const std::string user_config_folder = config_folder();
+    tilvern::WindowSettings window_settings(tilvern::window_settings_path(
+        QFile::decodeName(QByteArray::fromStdString(user_config_folder))));
     tilvern::MainForm main_form(session, messages, file_dialogs,
-                                tilvern::place_setup_file(program_folder(), config_folder()));
+                                tilvern::place_setup_file(program_folder(), user_config_folder));
+    main_form.keep_windows_in(window_settings);
     main_form.keep_recovery(recovery);
     main_form.show();
     return QApplication::exec();

@@ -41,8 +41,9 @@ BENCHMARK(BM_drag_pointer_move)->Unit(benchmark::kMicrosecond);
 // A charts window made and painted whole, its glyphs drawn afresh.
 void BM_charts_first_paint(benchmark::State& state) {
     RedrawDriver driver(WholeScreen::open);
+    WindowSettings nothing_kept;
     for (auto _ : state) {
-        ChartsForm charts(driver.form().whole_screen(), *driver.form().pickers);
+        ChartsForm charts(driver.form().whole_screen(), *driver.form().pickers, nothing_kept);
         benchmark::DoNotOptimize(charts.grab());
     }
 }

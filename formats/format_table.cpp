@@ -30,7 +30,7 @@ ArtReading read_ansi_row(std::span<const std::uint8_t> file, const ReadingChoice
     return read_ansi(file);
 }
 std::optional<FormatBytes> write_ansi_row(const Art& art, const WritingChoices& choices) {
-    AnsiWriting ansi = write_ansi(art, choices.date);
+    AnsiWriting ansi = write_ansi(art, choices.date, choices.details);
     return FormatBytes{std::move(ansi.bytes), ansi.changed_cells};
 }
 
@@ -38,14 +38,14 @@ ArtReading read_binary_text_row(std::span<const std::uint8_t> file, const Readin
     return read_binary_text(file, choices.width);
 }
 std::optional<FormatBytes> write_binary_text_row(const Art& art, const WritingChoices& choices) {
-    return FormatBytes{write_binary_text(art, choices.date)};
+    return FormatBytes{write_binary_text(art, choices.date, choices.details)};
 }
 
 ArtReading read_xbin_row(std::span<const std::uint8_t> file, const ReadingChoices&) {
     return read_xbin(file);
 }
 std::optional<FormatBytes> write_xbin_row(const Art& art, const WritingChoices& choices) {
-    return FormatBytes{write_xbin(art, choices.date)};
+    return FormatBytes{write_xbin(art, choices.date, choices.details)};
 }
 
 std::optional<FormatBytes> write_png_row(const Art& art, const WritingChoices& choices) {

@@ -19,9 +19,9 @@ struct Field {
     std::size_t offset;
     std::size_t size;
 };
-constexpr Field title_field{7, 35};
-constexpr Field author_field{42, 20};
-constexpr Field group_field{62, 20};
+constexpr Field title_field{7, sauce_title_length};
+constexpr Field author_field{42, sauce_author_length};
+constexpr Field group_field{62, sauce_group_length};
 constexpr Field date_field{82, 8};
 constexpr std::size_t file_size_offset = 90;
 constexpr std::size_t data_type_offset = 94;
@@ -143,9 +143,12 @@ std::vector<std::uint8_t> sauce_trailer(const SauceFields& fields) {
     trailer[0] = end_of_file_byte;
     const std::span<std::uint8_t> record = std::span(trailer).subspan(1);
     std::copy(sauce_id.begin(), sauce_id.end(), record.begin());
-    put_text(record, title_field, "", ' ');
-    put_text(record, author_field, "", ' ');
-    put_text(record, group_field, "", ' ');
+    const auto cut = [](const std::string& text, Field field) {
+        return std::string_view(text).substr(0, field.size);
+    };
+    put_text(record, title_field, cut(fields.details.title, title_field), ' ');
+    put_text(record, author_field, cut(fields.details.author, author_field), ' ');
+    put_text(record, group_field, cut(fields.details.group, group_field), ' ');
     put_text(record, date_field, date_text(fields.date), ' ');
     put_word(record, file_size_offset, fields.file_size & 0xFFFFU);
     put_word(record, file_size_offset + 2, fields.file_size >> 16);

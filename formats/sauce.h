@@ -65,8 +65,23 @@ struct CalendarDate {
     int day = 0;
 };
 
-// The fields a writer fills; the text fields stay blank, the font is
-// "IBM VGA" and there are no comments.
+// The longest title, author and group a record holds, in bytes.
+inline constexpr std::size_t sauce_title_length = 35;
+inline constexpr std::size_t sauce_author_length = 20;
+inline constexpr std::size_t sauce_group_length = 20;
+
+// What a record says of the art's making, as code page 437 bytes; a writer
+// takes at most each field's length of them, and pads the field with blanks.
+struct ArtDetails {
+    std::string title;
+    std::string author;
+    std::string group;
+
+    friend bool operator==(const ArtDetails&, const ArtDetails&) = default;
+};
+
+// The fields a writer fills; the font is "IBM VGA" and there are no
+// comments.
 struct SauceFields {
     SauceDataType data_type = SauceDataType::character;
     std::uint8_t file_type = 0;
@@ -75,6 +90,7 @@ struct SauceFields {
     bool ice_colours = true;
     std::uint32_t file_size = 0;
     CalendarDate date;
+    ArtDetails details;
 };
 
 // A SUB, then the 128-byte record.

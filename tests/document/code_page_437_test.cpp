@@ -113,7 +113,9 @@ TEST_P(CharacterWithoutCode, HasNoCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Missing, CharacterWithoutCode,
-                         testing::Values(U'\u20AC',     // the euro sign, code 128 in Windows-1252
+                         testing::Values(U'\0',         // the nul, shown as the blank of code 32
+                                         U'\x1B',       // escape, where code 27 shows an arrow
+                                         U'\u20AC',     // the euro sign, code 128 in Windows-1252
                                          U'\u00E3',     // a with tilde
                                          U'\u2014',     // em dash
                                          U'\u201C',     // left double quotation mark

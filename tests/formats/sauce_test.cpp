@@ -40,6 +40,57 @@ TEST(SauceTrailer, LaysTheRecordOut) {
               std::string("IBM VGA") + std::string(15, '\0'));
 }
 
+struct DetailsCase {
+    const char* name;
+    ArtDetails written;
+    ArtDetails read_back;
+};
+
+void PrintTo(const DetailsCase& details, std::ostream* out) { *out << details.name; }
+
+class SauceDetails : public testing::TestWithParam<DetailsCase> {};
+
+// Each field padded with blanks to its length, and read back as written, or
+// cut to its length.
+TEST_P(SauceDetails, AreWrittenPaddedAndReadBack) {
+    SauceFields fields;
+    fields.date = {2024, 5, 17};
+    fields.details = GetParam().written;
+    const Bytes file = test::joined(test::bytes_of("abc"), sauce_trailer(fields));
+    const auto padded = [](const std::string& text, std::size_t length) {
+        return text + std::string(length - text.size(), ' ');
+    };
+    const ArtDetails& expected = GetParam().read_back;
+    const auto field = [&file](std::size_t offset, std::size_t length) {
+        return std::string(file.begin() + 4 + static_cast<long>(offset),
+                           file.begin() + 4 + static_cast<long>(offset + length));
+    };
+    EXPECT_EQ(field(7, 35), padded(expected.title, 35));
+    EXPECT_EQ(field(42, 20), padded(expected.author, 20));
+    EXPECT_EQ(field(62, 20), padded(expected.group, 20));
+    const SaucedBytes sauced = split_sauce(file);
+    ASSERT_TRUE(sauced.record.has_value());
+    EXPECT_EQ((ArtDetails{sauced.record->title, sauced.record->author, sauced.record->group}),
+              expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SauceDetails,
+    testing::Values(DetailsCase{"blank", {}, {}},
+                    DetailsCase{"short", {"Ending", "Me", "Us"}, {"Ending", "Me", "Us"}},
+                    DetailsCase{"code page 437 bytes",
+                                {"Caf\x82 \xC9\xCD\xBB", "\x01", "\xE1"},
+                                {"Caf\x82 \xC9\xCD\xBB", "\x01", "\xE1"}},
+                    DetailsCase{"each as long as its field",
+                                {std::string(35, 'T'), std::string(20, 'A'), std::string(20, 'G')},
+                                {std::string(35, 'T'), std::string(20, 'A'), std::string(20, 'G')}},
+                    DetailsCase{"longer than their fields",
+                                {std::string(36, 'T'), std::string(40, 'A'), std::string(21, 'G')},
+                                {std::string(35, 'T'), std::string(20, 'A'), std::string(20, 'G')}},
+                    DetailsCase{"blanks at the end, which the padding takes",
+                                {"Title  ", "A  ", " G"},
+                                {"Title", "A", " G"}}));
+
 TEST(SplitSauce, FindsTheArtAndTheRecord) {
     const Bytes file = test::joined(test::bytes_of("abc"), trailer());
     const SaucedBytes sauced = split_sauce(file);

@@ -7,6 +7,7 @@
 #include "formats/binary_text.h"
 #include "support/answering_file_dialogs.h"
 #include "support/form_fixture.h"
+#include "support/modal_answer.h"
 #include "window/import_art/art_picture_view.h"
 #include "window/import_art/import_art_form.h"
 #include "window/whole_screen/art_commands.h"
@@ -27,7 +28,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 using namespace tilvern;
 
@@ -86,21 +86,10 @@ struct ImportFixture : FormFixture {
                 const std::function<void(ImportArtForm&)>& use) {
         dialogs.open_answer =
             path ? std::optional<QString>(QFile::decodeName(*path)) : std::nullopt;
-        bool opened = false;
-        QTimer::singleShot(0, view, [&opened, &use] {
-            auto* window = qobject_cast<ImportArtForm*>(QApplication::activeModalWidget());
-            if (window == nullptr) {
-                return;
-            }
-            opened = true;
-            use(*window);
-            if (window->isVisible()) { // should `use` have left it open
-                window->reject();
-            }
-        });
+        const std::shared_ptr<bool> opened = answer_next_modal<ImportArtForm>(view, use);
         QTest::mouseClick(view->import_art_button, Qt::LeftButton);
         QCoreApplication::processEvents();
-        return opened;
+        return *opened;
     }
 
     AnsweringFileDialogs dialogs;

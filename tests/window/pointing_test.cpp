@@ -21,9 +21,13 @@ using namespace tilvern;
 
 namespace {
 
+// The whole-screen window beside the main window, on a screen with room for
+// both (set by the test's registration): a pointer's events go to the
+// window on top where they overlap.
 struct PointingFixture : FormFixture {
     PointingFixture() {
         start();
+        form->move(0, 0);
         form->show();
         QTest::mouseClick(form->whole_screen_button, Qt::LeftButton);
         view = form->whole_screen();

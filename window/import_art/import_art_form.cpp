@@ -2,8 +2,8 @@
 
 #include "art_files/art_file_reading.h"
 #include "art_files/import_boxes.h"
-#include "document/code_page_437.h"
 #include "formats/format_table.h"
+#include "window/controls/code_page_437_text.h"
 #include "window/controls/controls.h"
 #include "window/controls/focus_order.h"
 #include "window/import_art/art_picture_view.h"
@@ -57,18 +57,8 @@ QString name_of(FileFormat format) {
     return QStringLiteral("ANSI art");
 }
 
-// A SAUCE field's code page 437 bytes as the characters they show.
-QString text_of_sauce_field(const std::string& bytes) {
-    QString text;
-    for (const char byte : bytes) {
-        const char32_t character = code_page_437_character(static_cast<std::uint8_t>(byte));
-        text.append(QString::fromUcs4(&character, 1));
-    }
-    return text;
-}
-
 QString quoted_field(const QString& name, const std::string& bytes) {
-    return name + QStringLiteral(" \u201C") + text_of_sauce_field(bytes) + QStringLiteral("\u201D");
+    return name + QStringLiteral(" \u201C") + code_page_437_text(bytes) + QStringLiteral("\u201D");
 }
 
 std::string text_of(const QLineEdit* box) { return box->text().toStdString(); }

@@ -8,6 +8,7 @@
 #include "window/controls/cell_words.h"
 #include "window/controls/controls.h"
 #include "window/controls/focus_order.h"
+#include "window/controls/kept_place.h"
 #include "window/controls/path_box.h"
 #include "window/controls/window_placement.h"
 #include "window/main_window/tool_panel_widgets.h"
@@ -88,7 +89,7 @@ QRect place_in(const ControlLayout& control, QSize client) {
 WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
                                  ToolPanelWidgets& tool_panel, PickerWidgets& pickers,
                                  const PathBox& file_path, MessageSeam& messages,
-                                 FileDialogSeam& file_dialogs)
+                                 FileDialogSeam& file_dialogs, WindowSettings& settings)
     : QWidget(main_form, fixed_window_flags), grid_area(make_grid_area(this, new WholeScreenGrid)),
       grid(static_cast<WholeScreenGrid*>(grid_area->widget())),
       pc_text_check(make_check_box(this, whole_screen_control("pc_text_check"))),
@@ -108,7 +109,7 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
       flip_top_bottom_button(make_button(this, whole_screen_control("flip_top_bottom_button"))),
       blocks(new BlockCommands(*grid, session, tool_panel, messages)), session_(session),
       tool_panel_(tool_panel), pickers_(pickers), file_path_(file_path), messages_(messages),
-      file_dialogs_(file_dialogs) {
+      file_dialogs_(file_dialogs), settings_(settings) {
     setObjectName(QStringLiteral("whole_screen_form"));
     setWindowTitle(QStringLiteral("Tilvern - whole screen"));
     setFont(dialog_font());
@@ -164,11 +165,19 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
     connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
     connect(big_text_button, &QPushButton::clicked, this, &WholeScreenForm::show_big_text);
     connect(export_art_button, &QPushButton::clicked, this, [this] {
-        export_art_command(this, session_, messages_, file_dialogs_, file_path_.path());
+        export_art_command(this, session_, messages_, file_dialogs_, file_path_.path(),
+                           art_details_);
     });
     connect(import_art_button, &QPushButton::clicked, this, [this] {
-        import_art_command(this, session_, messages_, file_dialogs_, file_path_.path());
+        import_art_command(this, session_, messages_, file_dialogs_, file_path_.path(),
+                           art_details_, settings_);
     });
+    // The look first, as it sizes the window; a place kept lies within a
+    // screen's work area, where the window fits as it is then.
+    for (QCheckBox* look : {pc_text_check, blink_check, nine_dot_check, aspect_check}) {
+        keep_check(look, QStringLiteral("whole_screen"), settings_);
+    }
+    keep_place(this, QStringLiteral("whole_screen"), settings_, [this] { fit_and_place(); });
 }
 
 void WholeScreenForm::lay_out(QSize client) {
@@ -218,14 +227,9 @@ void WholeScreenForm::fit_and_place() {
 }
 
 // Only an open window follows the session: closed, it costs a change
-// nothing. On opening it shows the screen as it is now. It is placed on its
-// first opening only, so that where the user moves it, it stays.
+// nothing. On opening it shows the screen as it is now.
 void WholeScreenForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!shown_before_) {
-        shown_before_ = true;
-        fit_and_place();
-    }
     if (!screen_changes_) {
         screen_changes_ =
             connect(&session_, &ScreenSession::screen_changed, this, &WholeScreenForm::show_screen);
@@ -467,7 +471,7 @@ void WholeScreenForm::export_picture() {
 // Made on first use, so that the window costs nothing until then.
 void WholeScreenForm::show_charts() {
     if (charts_ == nullptr) {
-        charts_ = new ChartsForm(this, pickers_);
+        charts_ = new ChartsForm(this, pickers_, settings_);
         charts_->set_blinking(blinking());
     }
     charts_->setWindowState(charts_->windowState() & ~Qt::WindowMinimized);
@@ -481,7 +485,8 @@ void WholeScreenForm::show_big_text() {
     if (big_text_ == nullptr) {
         big_text_ = new BigTextForm(this, session_, messages_, file_dialogs_, grid->look(),
                                     QFileInfo(QFile::decodeName(file_path_.path())).absolutePath());
-        centre_on_screen(big_text_);
+        keep_place(big_text_, QStringLiteral("big_text"), settings_,
+                   [this] { centre_on_screen(big_text_); });
     }
     big_text_->show();
     big_text_->raise();

@@ -20,12 +20,15 @@
 // (art_commands.h), and big text placed (big_text_form.h).
 //
 // It opens beside the main window, within the screen: where the screen is
-// smaller than the window, the grid scrolls inside it.
+// smaller than the window, the grid scrolls inside it. It keeps its place
+// and its look between runs, and the place of the windows it opens.
 
 #include "document/blinking.h"
+#include "formats/sauce.h"
 #include "session/screen_session.h"
 #include "window/controls/file_dialog_seam.h"
 #include "window/controls/message_seam.h"
+#include "window/controls/window_settings.h"
 #include "window/whole_screen/whole_screen_grid.h"
 
 #include <optional>
@@ -55,11 +58,12 @@ class WholeScreenForm : public QWidget {
 
   public:
     // A window of its own that main_form owns; file_path names the screen
-    // file the exports suggest a name from and the import starts beside. A pointing fills the boxes
-    // of tool_panel; the charts pick with pickers.
+    // file the exports suggest a name from and the import starts beside. A
+    // pointing fills the boxes of tool_panel; the charts pick with pickers.
+    // Places and the look are kept in settings.
     WholeScreenForm(QWidget* main_form, ScreenSession& session, ToolPanelWidgets& tool_panel,
                     PickerWidgets& pickers, const PathBox& file_path, MessageSeam& messages,
-                    FileDialogSeam& file_dialogs);
+                    FileDialogSeam& file_dialogs, WindowSettings& settings);
 
     QScrollArea* const grid_area;
     WholeScreenGrid* const grid;
@@ -129,6 +133,7 @@ class WholeScreenForm : public QWidget {
     const PathBox& file_path_;
     MessageSeam& messages_;
     FileDialogSeam& file_dialogs_;
+    WindowSettings& settings_;
     QMetaObject::Connection screen_changes_;
     QMetaObject::Connection origin_changes_;
     QTimer blink_timer_;
@@ -138,8 +143,8 @@ class WholeScreenForm : public QWidget {
     // next press or mode.
     QString notice_;
     ChartsForm* charts_ = nullptr;
+    ArtDetails art_details_; // what the next art export offers
     BigTextForm* big_text_ = nullptr;
-    bool shown_before_ = false;
 };
 
 } // namespace tilvern
