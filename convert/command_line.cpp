@@ -74,8 +74,8 @@ std::optional<std::string> take_text(std::string_view name, std::string_view val
 }
 
 struct OptionRow {
-    std::string_view name;     // "--scale"
-    std::string_view letter;   // its short spelling ("-h"), or empty
+    std::string_view name;   // "--scale"
+    std::string_view letter; // its short spelling ("-h"), or empty
     bool takes_value;
     TakeOption take;
 };
@@ -221,8 +221,7 @@ CommandLine settle_one(const GivenOptions& given) {
     if (!given.to && output == standard_stream_name) {
         return UsageError{"standard output's format must be named by --to"};
     }
-    std::variant<FileFormat, UsageError> to =
-        given.to ? *given.to : output_format_by_name(output);
+    std::variant<FileFormat, UsageError> to = given.to ? *given.to : output_format_by_name(output);
     if (auto* error = std::get_if<UsageError>(&to)) {
         return *std::move(error);
     }

@@ -65,7 +65,6 @@ CommandLine read_command_line(std::span<const std::string_view> arguments);
 std::string_view usage_text();
 
 // The line that follows a usage error, as GNU tools print it.
-inline constexpr std::string_view usage_hint =
-    "Try 'tilvern-convert --help' for more information.";
+inline constexpr std::string_view usage_hint = "Try 'tilvern-convert --help' for more information.";
 
 } // namespace tilvern

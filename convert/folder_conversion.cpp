@@ -71,8 +71,7 @@ std::optional<std::string> folder_refusal(const std::string& folder) {
     if (error == 0) {
         return std::nullopt;
     }
-    return std::string(message_prefix) + "cannot write to " + folder + ": " +
-           std::strerror(error);
+    return std::string(message_prefix) + "cannot write to " + folder + ": " + std::strerror(error);
 }
 
 } // namespace

@@ -56,8 +56,9 @@ int answer(const ConvertRequest& request) {
 }
 
 int answer(const FolderRequest& request) {
-    return run_folder_conversion(request, today(), default_thread_count(),
-                                 [](std::string_view line) { print(stderr, std::string(line) + "\n"); });
+    return run_folder_conversion(
+        request, today(), default_thread_count(),
+        [](std::string_view line) { print(stderr, std::string(line) + "\n"); });
 }
 
 } // namespace

@@ -86,9 +86,9 @@ std::optional<std::string> write_device(const std::string& path, std::string_vie
         return why_not_written(path, 0);
     }
     constexpr int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
-    FileDescriptor device{place->status ? ::openat(place->folder.get(), place->name.c_str(),
-                                                   flags | O_NOFOLLOW)
-                                        : ::open(path.c_str(), flags)};
+    FileDescriptor device{
+        place->status ? ::openat(place->folder.get(), place->name.c_str(), flags | O_NOFOLLOW)
+                      : ::open(path.c_str(), flags)};
     struct stat opened {};
     if (!device.is_open() || ::fstat(device.get(), &opened) != 0) {
         return system_reason(errno);
