@@ -177,8 +177,8 @@ run --to png --output-folder pictures screens/end-1.scr screens/broken.xb screen
 expect_status 1 "a folder with one bad input"
 expect_error_line "a folder with one bad input" \
   "tilvern-convert: cannot read screens/broken.xb: The XBin's size is impossible."
-[[ $(ls pictures | tr '\n' ' ') == "end-1.png end-2.png end-3.png logo.png " ]] ||
-  fail "the folder holds $(ls -A pictures)"
+[[ $(cd pictures && printf '%s ' *) == "end-1.png end-2.png end-3.png logo.png " ]] ||
+  fail "the folder holds $(cd pictures && printf '%s ' .* *)"
 for picture in pictures/*.png; do cmp -s named.png "$picture" || fail "$picture differs from one converted alone"; done
 run --to png --output-folder nowhere screens/end-1.scr
 expect_status 1 "a missing output folder"
