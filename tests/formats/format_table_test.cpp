@@ -46,9 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedFile{"end.PNG", FileFormat::png, FileFormat::png},
                     NamedFile{"end.scr", FileFormat::screen, FileFormat::screen},
                     NamedFile{"END.SCR", FileFormat::screen, FileFormat::screen},
-                    NamedFile{"end", none, none},
-                    NamedFile{"end.ans.bak", none, none}, NamedFile{"end.xbin", none, none},
-                    NamedFile{"end.", none, none},
+                    NamedFile{"end", none, none}, NamedFile{"end.ans.bak", none, none},
+                    NamedFile{"end.xbin", none, none}, NamedFile{"end.", none, none},
                     // A leading dot names a hidden file, and a folder's dot
                     // is no extension.
                     NamedFile{".ans", none, none}, NamedFile{"art.ans/end", none, none}),
