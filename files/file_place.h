@@ -14,6 +14,12 @@
 // folders: a link another user planted leads nowhere. A screen file written
 // in place (file_start_writing.h) has the path the user typed, and its links
 // are all followed.
+//
+// The one exception is the converter's output, a path its user names on the
+// command line as they would a shell's redirection: a device or a FIFO there
+// (/dev/null, >(...)) is written as it is, and standard output (/dev/stdout)
+// where it stands. A regular file there is replaced as the pictures are,
+// and the link rule holds for it all.
 
 #include "files/file_descriptor.h"
 

@@ -61,6 +61,7 @@ std::optional<FormatBytes> write_utf8_row(const Art& art, const WritingChoices&)
     return FormatBytes{{text.begin(), text.end()}};
 }
 
+constexpr std::array<FormatExtension, 1> screen_extensions{{{"scr"}}};
 constexpr std::array<FormatExtension, 5> ansi_extensions{{
     {"ans"},
     {"asc"},
@@ -76,12 +77,12 @@ constexpr std::array<FormatExtension, 1> utf8_extensions{
 
 constexpr std::array<std::uint8_t, 5> xbin_signature{'X', 'B', 'I', 'N', end_of_file_byte};
 
-// The screen file has no extension of its own: the converter takes any
-// name the others do not claim for one.
+// The screen file is given .scr; the converter also reads any name the
+// others do not claim as one, and writes a name without an extension as one.
 constexpr std::array<FormatRow, 6> rows{{
     // clang-format off
     // format                 name      extensions              signature       art    reader                writer
-    {FileFormat::screen,      "screen", {},                     {},             false, read_screen_row,      write_screen_row},
+    {FileFormat::screen,      "screen", screen_extensions,      {},             false, read_screen_row,      write_screen_row},
     {FileFormat::ansi,        "ansi",   ansi_extensions,        {},             true,  read_ansi_row,        write_ansi_row},
     {FileFormat::binary_text, "bin",    binary_text_extensions, {},             true,  read_binary_text_row, write_binary_text_row},
     {FileFormat::xbin,        "xbin",   xbin_extensions,        xbin_signature, true,  read_xbin_row,        write_xbin_row},

@@ -93,7 +93,7 @@ QStringList export_art_filters() {
 
 void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& messages,
                         FileDialogSeam& file_dialogs, const QByteArray& screen_path,
-                        ArtDetails& details) {
+                        ArtDetails& details, WindowSettings& settings) {
     const std::optional<QString> path = file_dialogs.ask_open_path(
         parent, QStringLiteral("Import art"),
         QFileInfo(QFile::decodeName(screen_path)).absolutePath(), import_art_filters());
