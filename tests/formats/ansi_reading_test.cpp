@@ -1,6 +1,7 @@
 #include "art_test_support.h"
 #include "formats/ansi_reading.h"
 
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <string>
@@ -316,6 +317,46 @@ TEST(AnsiLimits, RowsPastTheCapAreDropped) {
     const Art art = read("\x1b[8191Ba\x1b[Bb\x1b[9999Bc");
     EXPECT_EQ(art.height(), 8192);
     EXPECT_EQ(art.at(0, 8191), (ArtCell{'a', 7}));
+}
+
+// The art a file of repeats of ED 2 and a write at the lowest row the cap
+// allows makes, as wide as art may be: one cell, as each clear forgets the
+// far row before it.
+TEST(AnsiLimits, AFarRowAfterEachClearLeavesOnlyTheLast) {
+    std::string pattern;
+    for (int i = 0; i < 315; ++i) {
+        pattern += "\x1b[2J\x1b[8192Hx";
+    }
+    const Bytes file = test::joined(bytes_of(pattern + "\x1a"), ansi_sauce(1024, 8192));
+    ASSERT_EQ(file.size(), 3909U);
+    const Art art = read_ansi(file).art();
+    ASSERT_EQ(art.width(), 1024);
+    ASSERT_EQ(art.height(), 8192);
+    EXPECT_EQ(art.at(0, 8191), (ArtCell{'x', 7}));
+    EXPECT_EQ(std::count(art.cells().begin(), art.cells().end(), unwritten_cell),
+              1024 * 8192 - 1);
+}
+
+// Each row written below the rows the art holds so far, and again after a
+// clear: every cell lands where it belongs, and nothing from before the
+// clear is left.
+TEST(AnsiLimits, RowsWrittenFromTheBottomUpAcrossAClear) {
+    const auto letter = [](int row) { return static_cast<char>('A' + row % 26); };
+    const auto rows_up_from = [&letter](int lowest, int highest, int shift) {
+        std::string text;
+        for (int row = lowest; row >= highest; --row) {
+            text += "\x1b[" + std::to_string(row) + ";1H" + std::string(80, letter(row + shift));
+        }
+        return text;
+    };
+    const Art art = read(rows_up_from(30, 1, 0) + "\x1b[2J" + rows_up_from(20, 1, 7));
+    ASSERT_EQ(art.height(), 20);
+    for (int y = 0; y < art.height(); ++y) {
+        for (int x = 0; x < art.width(); ++x) {
+            ASSERT_EQ(art.at(x, y), (ArtCell{static_cast<std::uint8_t>(letter(y + 1 + 7)), 7}))
+                << x << ", " << y;
+        }
+    }
 }
 
 TEST(AnsiLimits, SkipsManyMusicStartsWithoutAnEnd) {
