@@ -267,19 +267,24 @@ TEST(AnsiSauce, WithACommentBlockGivesTheWidth) {
     EXPECT_TRUE(art.sauce().has_value());
 }
 
-struct BadSauce {
+struct SauceCase {
     const char* name;
     Bytes file;
+    int width;
+    bool has_record;
 };
 
-void PrintTo(const BadSauce& bad, std::ostream* out) { *out << bad.name; }
+void PrintTo(const SauceCase& sauce_case, std::ostream* out) { *out << sauce_case.name; }
 
-class AnsiBadSauce : public testing::TestWithParam<BadSauce> {};
+class AnsiSauceRecords : public testing::TestWithParam<SauceCase> {};
 
-TEST_P(AnsiBadSauce, IsIgnored) {
+// The record's bytes never reach the art: its 41 letters fill one row of
+// 40 and one cell of the next, or a row of 80 cut at 41.
+TEST_P(AnsiSauceRecords, GiveTheWidthWhereArtMayBeThatWide) {
     const Art art = read_ansi(GetParam().file).art();
-    EXPECT_EQ(art.width(), 80);
-    EXPECT_FALSE(art.sauce().has_value());
+    EXPECT_EQ(art.width(), GetParam().width);
+    EXPECT_EQ(art.height(), GetParam().width == 40 ? 2 : 1);
+    EXPECT_EQ(art.sauce().has_value(), GetParam().has_record);
 }
 
 Bytes without_last_byte(Bytes bytes) {
@@ -289,16 +294,24 @@ Bytes without_last_byte(Bytes bytes) {
 
 const Bytes art_text = bytes_of(std::string(41, 'a') + "\x1a");
 
+Bytes with_file_size(Bytes record, std::uint8_t size) {
+    record[90] = size;
+    return record;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Records, AnsiBadSauce,
-    testing::Values(BadSauce{"wrong version", test::joined(art_text, ansi_sauce(40, 2, "01"))},
-                    BadSauce{"comment block missing",
-                             test::joined(art_text, ansi_sauce(40, 2, "00", 1))},
-                    BadSauce{"more comments than the file holds",
-                             test::joined(bytes_of("a\x1a"), ansi_sauce(40, 2, "00", 200))},
-                    BadSauce{"impossibly wide", test::joined(art_text, ansi_sauce(5000, 2))},
-                    BadSauce{"too short to be a record",
-                             test::joined(art_text, without_last_byte(ansi_sauce(40, 2)))}));
+    Records, AnsiSauceRecords,
+    testing::Values(
+        SauceCase{"wrong version", test::joined(art_text, ansi_sauce(40, 2, "01")), 80, false},
+        SauceCase{"too short to be a record",
+                  test::joined(art_text, without_last_byte(ansi_sauce(40, 2))), 80, false},
+        SauceCase{"comment block missing", test::joined(art_text, ansi_sauce(40, 2, "00", 1)),
+                  40, true},
+        SauceCase{"more comments than the file holds",
+                  test::joined(art_text, ansi_sauce(40, 2, "00", 200)), 40, true},
+        SauceCase{"a file size past the art",
+                  test::joined(art_text, with_file_size(ansi_sauce(40, 2), 200)), 40, true},
+        SauceCase{"impossibly wide", test::joined(art_text, ansi_sauce(5000, 2)), 80, true}));
 
 TEST(AnsiSauce, WidthZeroMeansTheDefault) {
     const Art art = read_ansi(test::joined(art_text, ansi_sauce(0, 0))).art();
