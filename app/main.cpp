@@ -6,9 +6,9 @@
 #include "session/recovery_keeper.h"
 #include "session/screen_session.h"
 #include "window/accessibility/accessibility.h"
-#include "window/widgets/file_dialog_seam.h"
-#include "window/widgets/main_form.h"
-#include "window/widgets/message_seam.h"
+#include "window/controls/file_dialog_seam.h"
+#include "window/controls/message_seam.h"
+#include "window/main_window/main_form.h"
 
 #include <cstdio>
 #include <cstdlib>

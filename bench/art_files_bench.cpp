@@ -7,8 +7,8 @@
 #include "art_files/art_export.h"
 #include "art_files/art_file_reading.h"
 #include "formats/screen_art.h"
-#include "window/widgets/art_picture_view.h"
-#include "window/widgets/import_art_form.h"
+#include "window/import_art/art_picture_view.h"
+#include "window/import_art/import_art_form.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>

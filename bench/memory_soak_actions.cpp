@@ -2,11 +2,11 @@
 
 #include "files/setup_file.h"
 #include "session/screen_session.h"
-#include "window/widgets/tile_grid.h"
-#include "window/widgets/tool_panel_widgets.h"
-#include "window/widgets/undo_controls.h"
-#include "window/widgets/viewport.h"
-#include "window/widgets/whole_screen_form.h"
+#include "window/main_window/tile_grid.h"
+#include "window/main_window/tool_panel_widgets.h"
+#include "window/main_window/undo_controls.h"
+#include "window/main_window/viewport.h"
+#include "window/whole_screen/whole_screen_form.h"
 
 #include <algorithm>
 #include <sstream>

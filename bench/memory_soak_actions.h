@@ -5,9 +5,9 @@
 // soon as it is shown, and the process's memory read between runs.
 
 #include "session/screen_session.h"
-#include "window/widgets/file_dialog_seam.h"
-#include "window/widgets/main_form.h"
-#include "window/widgets/message_seam.h"
+#include "window/controls/file_dialog_seam.h"
+#include "window/controls/message_seam.h"
+#include "window/main_window/main_form.h"
 
 #include <array>
 #include <cstddef>

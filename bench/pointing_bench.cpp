@@ -4,11 +4,11 @@
 
 #include "bench/redraw_driver.h"
 #include "document/blinking.h"
-#include "window/widgets/charts_form.h"
-#include "window/widgets/picker_widgets.h"
-#include "window/widgets/tool_panel_widgets.h"
-#include "window/widgets/whole_screen_form.h"
-#include "window/widgets/whole_screen_grid.h"
+#include "window/charts/charts_form.h"
+#include "window/main_window/picker_widgets.h"
+#include "window/main_window/tool_panel_widgets.h"
+#include "window/whole_screen/whole_screen_form.h"
+#include "window/whole_screen/whole_screen_grid.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 
 #include "document/attribute.h"
 #include "files/setup_file.h"
-#include "window/widgets/tile_grid.h"
-#include "window/widgets/viewport.h"
-#include "window/widgets/whole_screen_form.h"
-#include "window/widgets/whole_screen_grid.h"
+#include "window/main_window/tile_grid.h"
+#include "window/main_window/viewport.h"
+#include "window/whole_screen/whole_screen_form.h"
+#include "window/whole_screen/whole_screen_grid.h"
 
 #include <stdexcept>
 

@@ -5,8 +5,8 @@
 // so that a redraw that painted nothing can be told from one that did.
 
 #include "document/editor_state.h"
-#include "window/widgets/main_form.h"
-#include "window/widgets/message_seam.h"
+#include "window/controls/message_seam.h"
+#include "window/main_window/main_form.h"
 
 #include <optional>
 

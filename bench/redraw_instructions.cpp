@@ -5,7 +5,7 @@
 // do nothing and the program only checks that the redraws paint.
 
 #include "bench/redraw_driver.h"
-#include "window/widgets/whole_screen_form.h"
+#include "window/whole_screen/whole_screen_form.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>

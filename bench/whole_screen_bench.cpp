@@ -2,8 +2,8 @@
 // until both windows' paints are done, and the PNG export.
 
 #include "bench/redraw_driver.h"
-#include "window/widgets/whole_screen_form.h"
-#include "window/widgets/whole_screen_grid.h"
+#include "window/whole_screen/whole_screen_form.h"
+#include "window/whole_screen/whole_screen_grid.h"
 
 #include <benchmark/benchmark.h>
 #include <stdexcept>

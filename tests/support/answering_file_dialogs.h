@@ -2,7 +2,7 @@
 // A file dialog seam for tests: records every question and answers it with
 // the path it was given, or cancels when it holds none.
 
-#include "window/widgets/file_dialog_seam.h"
+#include "window/controls/file_dialog_seam.h"
 
 #include <QList>
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include "session/screen_session.h"
 #include "support/recording_messages.h"
 #include "support/temporary_folder.h"
-#include "window/widgets/main_form.h"
+#include "window/main_window/main_form.h"
 
 #include <chrono>
 #include <memory>

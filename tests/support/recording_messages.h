@@ -2,7 +2,7 @@
 // A message seam for tests: records every box that would be shown and
 // answers questions from a queue (No when the queue is empty).
 
-#include "window/widgets/message_seam.h"
+#include "window/controls/message_seam.h"
 
 #include <deque>
 #include <functional>

@@ -4,8 +4,8 @@
 // change them.
 
 #include "support/form_fixture.h"
-#include "window/widgets/picker_widgets.h"
-#include "window/widgets/viewport.h"
+#include "window/main_window/picker_widgets.h"
+#include "window/main_window/viewport.h"
 
 #include <QAccessible>
 #include <QLabel>

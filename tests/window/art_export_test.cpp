@@ -9,8 +9,8 @@
 #include "formats/xbin.h"
 #include "support/answering_file_dialogs.h"
 #include "support/form_fixture.h"
-#include "window/widgets/art_commands.h"
-#include "window/widgets/whole_screen_form.h"
+#include "window/whole_screen/art_commands.h"
+#include "window/whole_screen/whole_screen_form.h"
 
 #include <QDate>
 #include <QDir>

@@ -8,11 +8,11 @@
 #include "formats/sauce.h"
 #include "support/answering_file_dialogs.h"
 #include "support/form_fixture.h"
-#include "window/widgets/art_commands.h"
-#include "window/widgets/art_picture_view.h"
-#include "window/widgets/import_art_form.h"
-#include "window/widgets/whole_screen_form.h"
-#include "window/widgets/whole_screen_grid.h"
+#include "window/import_art/art_picture_view.h"
+#include "window/import_art/import_art_form.h"
+#include "window/whole_screen/art_commands.h"
+#include "window/whole_screen/whole_screen_form.h"
+#include "window/whole_screen/whole_screen_grid.h"
 
 #include <fcntl.h>
 #include <functional>

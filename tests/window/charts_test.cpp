@@ -3,12 +3,12 @@
 // tool panel, the status lines and what a screen reader finds.
 
 #include "support/form_fixture.h"
+#include "window/charts/chart_grid.h"
+#include "window/charts/charts_form.h"
+#include "window/main_window/picker_widgets.h"
+#include "window/main_window/tool_panel_widgets.h"
 #include "window/pictures/vga_palette.h"
-#include "window/widgets/chart_grid.h"
-#include "window/widgets/charts_form.h"
-#include "window/widgets/picker_widgets.h"
-#include "window/widgets/tool_panel_widgets.h"
-#include "window/widgets/whole_screen_form.h"
+#include "window/whole_screen/whole_screen_form.h"
 
 #include <QAccessible>
 #include <QApplication>

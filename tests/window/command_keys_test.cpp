@@ -3,7 +3,7 @@
 // anywhere in the main window, a text box included.
 
 #include "support/form_fixture.h"
-#include "window/widgets/tool_panel_widgets.h"
+#include "window/main_window/tool_panel_widgets.h"
 
 #include <QFile>
 #include <QLineEdit>

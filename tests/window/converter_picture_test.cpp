@@ -4,7 +4,7 @@
 #include "document/screen_file.h"
 #include "support/answering_file_dialogs.h"
 #include "support/form_fixture.h"
-#include "window/widgets/whole_screen_form.h"
+#include "window/whole_screen/whole_screen_form.h"
 
 #include <QCheckBox>
 #include <QImage>

@@ -2,8 +2,8 @@
 // its Ok button, after which the main window works as before.
 
 #include "support/form_fixture.h"
-#include "window/widgets/credits_form.h"
-#include "window/widgets/viewport.h"
+#include "window/main_window/credits_form.h"
+#include "window/main_window/viewport.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,8 +3,8 @@
 
 #include "document/attribute.h"
 #include "support/form_fixture.h"
-#include "window/widgets/tile_grid.h"
-#include "window/widgets/viewport.h"
+#include "window/main_window/tile_grid.h"
+#include "window/main_window/viewport.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 // answered as a user would, kept over its window from one question to the
 // next and asking each question afresh.
 
-#include "window/widgets/file_dialog_seam.h"
+#include "window/controls/file_dialog_seam.h"
 
 #include <functional>
 

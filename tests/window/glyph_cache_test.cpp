@@ -4,10 +4,10 @@
 
 #include "document/attribute.h"
 #include "document/windows_1252.h"
+#include "window/main_window/tile_grid.h"
 #include "window/pictures/fonts.h"
 #include "window/pictures/glyph_cache.h"
 #include "window/pictures/palette.h"
-#include "window/widgets/tile_grid.h"
 
 #include <QImage>
 #include <QTest>

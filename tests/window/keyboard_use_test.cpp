@@ -2,8 +2,8 @@
 // the arrow keys on the scroll bars and the keys that close a window.
 
 #include "support/form_fixture.h"
-#include "window/widgets/picker_widgets.h"
-#include "window/widgets/viewport.h"
+#include "window/main_window/picker_widgets.h"
+#include "window/main_window/viewport.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #include "files/setup_file.h"
 #include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
-#include "window/widgets/tile_grid.h"
-#include "window/widgets/viewport.h"
+#include "window/main_window/tile_grid.h"
+#include "window/main_window/viewport.h"
 
 #include <algorithm>
 #include <csignal>

@@ -1,7 +1,7 @@
 // The real message seam builds the box the program means: title, icon, text
 // and buttons.
 
-#include "window/widgets/message_seam.h"
+#include "window/controls/message_seam.h"
 
 #include <QAbstractButton>
 #include <QApplication>

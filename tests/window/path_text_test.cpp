@@ -1,7 +1,7 @@
 // The path in the file box: what it shows, and the bytes it names before and
 // after the user changes it.
 
-#include "window/widgets/path_text.h"
+#include "window/controls/path_text.h"
 
 #include <QFile>
 #include <QTest>

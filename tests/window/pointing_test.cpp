@@ -4,10 +4,10 @@
 // the status line names the cell under the pointer.
 
 #include "support/form_fixture.h"
-#include "window/widgets/tool_panel_widgets.h"
-#include "window/widgets/viewport.h"
-#include "window/widgets/whole_screen_form.h"
-#include "window/widgets/whole_screen_grid.h"
+#include "window/main_window/tool_panel_widgets.h"
+#include "window/main_window/viewport.h"
+#include "window/whole_screen/whole_screen_form.h"
+#include "window/whole_screen/whole_screen_grid.h"
 
 #include <QAccessible>
 #include <QCheckBox>

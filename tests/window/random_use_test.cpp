@@ -21,15 +21,15 @@
 #include "session/screen_session.h"
 #include "support/recording_messages.h"
 #include "window/accessibility/accessibility.h"
+#include "window/main_window/credits_form.h"
+#include "window/main_window/main_form.h"
+#include "window/main_window/picker_widgets.h"
+#include "window/main_window/tile_grid.h"
+#include "window/main_window/tool_panel_widgets.h"
+#include "window/main_window/undo_controls.h"
+#include "window/main_window/viewport.h"
 #include "window/pictures/palette.h"
-#include "window/widgets/credits_form.h"
-#include "window/widgets/main_form.h"
-#include "window/widgets/picker_widgets.h"
-#include "window/widgets/tile_grid.h"
-#include "window/widgets/tool_panel_widgets.h"
-#include "window/widgets/undo_controls.h"
-#include "window/widgets/viewport.h"
-#include "window/widgets/whole_screen_form.h"
+#include "window/whole_screen/whole_screen_form.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "document/recovery_record.h"
 #include "session/recovery_folder.h"
 #include "support/form_fixture.h"
-#include "window/widgets/recovery_offer.h"
+#include "window/main_window/recovery_offer.h"
 
 #include <fstream>
 #include <iterator>

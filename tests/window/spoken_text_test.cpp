@@ -1,7 +1,7 @@
 // What a screen reader hears for a character: the character itself where it
 // can be seen, and its code where it is a blank, a control or drawn as nothing.
 
-#include "window/widgets/spoken_text.h"
+#include "window/controls/spoken_text.h"
 
 #include <QTest>
 

@@ -3,10 +3,10 @@
 
 #include "support/form_fixture.h"
 #include "support/typing.h"
+#include "window/main_window/tile_grid.h"
+#include "window/main_window/tool_panel_widgets.h"
+#include "window/main_window/viewport.h"
 #include "window/pictures/palette.h"
-#include "window/widgets/tile_grid.h"
-#include "window/widgets/tool_panel_widgets.h"
-#include "window/widgets/viewport.h"
 
 #include <QLabel>
 #include <QLineEdit>

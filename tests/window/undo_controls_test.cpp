@@ -5,12 +5,12 @@
 // that the close question follows the screen back and forth.
 
 #include "support/form_fixture.h"
-#include "window/widgets/controls.h"
-#include "window/widgets/tile_grid.h"
-#include "window/widgets/tool_panel_widgets.h"
-#include "window/widgets/undo_controls.h"
-#include "window/widgets/viewport.h"
-#include "window/widgets/whole_screen_form.h"
+#include "window/controls/controls.h"
+#include "window/main_window/tile_grid.h"
+#include "window/main_window/tool_panel_widgets.h"
+#include "window/main_window/undo_controls.h"
+#include "window/main_window/viewport.h"
+#include "window/whole_screen/whole_screen_form.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,9 +2,9 @@
 // the cell report.
 
 #include "support/form_fixture.h"
+#include "window/main_window/tile_grid.h"
+#include "window/main_window/viewport.h"
 #include "window/pictures/palette.h"
-#include "window/widgets/tile_grid.h"
-#include "window/widgets/viewport.h"
 
 #include <QLabel>
 #include <QScrollBar>

@@ -5,9 +5,9 @@
 
 #include "support/answering_file_dialogs.h"
 #include "support/form_fixture.h"
-#include "window/widgets/viewport.h"
-#include "window/widgets/whole_screen_form.h"
-#include "window/widgets/whole_screen_grid.h"
+#include "window/main_window/viewport.h"
+#include "window/whole_screen/whole_screen_form.h"
+#include "window/whole_screen/whole_screen_grid.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -5,8 +5,8 @@
 // grid scrolls inside it; and where the user moved it, it stays.
 
 #include "support/form_fixture.h"
-#include "window/widgets/whole_screen_form.h"
-#include "window/widgets/whole_screen_grid.h"
+#include "window/whole_screen/whole_screen_form.h"
+#include "window/whole_screen/whole_screen_grid.h"
 
 #include <QCheckBox>
 #include <QLabel>

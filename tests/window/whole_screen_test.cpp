@@ -7,13 +7,13 @@
 #include "support/form_fixture.h"
 #include "text_mode/png_encoder.h"
 #include "text_mode/screen_pixels.h"
+#include "window/main_window/tool_panel_widgets.h"
+#include "window/main_window/viewport.h"
 #include "window/pictures/picture_file.h"
 #include "window/pictures/screen_picture.h"
 #include "window/pictures/vga_palette.h"
-#include "window/widgets/tool_panel_widgets.h"
-#include "window/widgets/viewport.h"
-#include "window/widgets/whole_screen_form.h"
-#include "window/widgets/whole_screen_grid.h"
+#include "window/whole_screen/whole_screen_form.h"
+#include "window/whole_screen/whole_screen_grid.h"
 
 #include <algorithm>
 #include <cmath>

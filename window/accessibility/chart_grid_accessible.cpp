@@ -1,7 +1,7 @@
 #include "window/accessibility/chart_grid_accessible.h"
 
 #include "window/accessibility/accessible_parts.h"
-#include "window/widgets/chart_grid.h"
+#include "window/charts/chart_grid.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,9 +1,9 @@
 #include "window/accessibility/tile_grid_accessible.h"
 
 #include "window/accessibility/accessible_parts.h"
+#include "window/controls/spoken_text.h"
+#include "window/main_window/tile_grid.h"
 #include "window/pictures/palette.h"
-#include "window/widgets/spoken_text.h"
-#include "window/widgets/tile_grid.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

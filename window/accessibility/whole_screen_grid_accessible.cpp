@@ -1,7 +1,7 @@
 #include "window/accessibility/whole_screen_grid_accessible.h"
 
 #include "window/accessibility/accessible_parts.h"
-#include "window/widgets/whole_screen_grid.h"
+#include "window/whole_screen/whole_screen_grid.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,0 +1,63 @@
+#pragma once
+// The tool panel's controls: the six tool buttons, `tool_label`, the number
+// boxes with their labels, `txt_box` and `do_button`. A tool button sets the
+// panel up for its tool; Do, or Enter in any of the boxes, has the session
+// draw with the tool and shows its warning, if any.
+
+#include "document/editor_state.h"
+#include "session/screen_session.h"
+#include "tools/tool_box_texts.h"
+#include "tools/tool_panel.h"
+#include "window/controls/message_seam.h"
+
+#include <array>
+
+#include <QObject>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace tilvern {
+
+class ToolPanelWidgets : public QObject {
+    Q_OBJECT
+
+  public:
+    // Creates the controls as children of form, at their places.
+    ToolPanelWidgets(QWidget* form, ScreenSession& session, MessageSeam& messages);
+
+    // Resets every box and sets the panel up for tool i.
+    void select_tool(int i);
+
+    std::array<QPushButton*, tool_count> tool_button;
+    QLabel* const tool_label;
+    QLabel* const chr_label;
+    QLineEdit* const chr_box;
+    QLabel* const x1_label;
+    QLineEdit* const x1_box;
+    QLabel* const y1_label;
+    QLineEdit* const y1_box;
+    QLabel* const clr_label;
+    QLineEdit* const clr_box;
+    QLabel* const x2_label;
+    QLineEdit* const x2_box;
+    QLabel* const y2_label;
+    QLineEdit* const y2_box;
+    QLabel* const txt_label;
+    QLineEdit* const txt_box;
+    QPushButton* const do_button;
+
+  private:
+    void apply(const ToolPanelSetup& setup);
+    void set_texts(const ToolBoxTexts& texts);
+    ToolBoxTexts texts() const;
+    void press_tool_button(int index);
+    void run_do();
+
+    ScreenSession& session_;
+    MessageSeam& messages_;
+};
+
+} // namespace tilvern

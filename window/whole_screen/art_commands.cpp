@@ -1,0 +1,134 @@
+#include "window/whole_screen/art_commands.h"
+
+#include "art_files/art_export.h"
+#include "art_files/art_file_reading.h"
+#include "formats/screen_art.h"
+#include "window/controls/controls.h"
+#include "window/import_art/import_art_form.h"
+
+#include <array>
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tilvern {
+namespace {
+
+const QString art_not_imported = QStringLiteral("Couldn't import the art!");
+const QString art_saved = QStringLiteral("Art saved!");
+const QString art_not_saved = QStringLiteral("Couldn't save the art!");
+
+QString art_saved_with_blanks(int cells) {
+    return QStringLiteral("Art saved! %1 cells held codes that ANSI art cannot carry; they were "
+                          "saved as blanks.")
+        .arg(cells);
+}
+
+struct ExportFilter {
+    ExportFormat format;
+    const char* filter;
+};
+
+constexpr std::array<ExportFilter, 4> export_filters = {{
+    {ExportFormat::ansi, "ANSI art (*.ans)"},
+    {ExportFormat::binary_text, "Binary text (*.bin)"},
+    {ExportFormat::xbin, "XBin (*.xb)"},
+    {ExportFormat::terminal_text, "Text for a terminal, UTF-8 (*.txt)"},
+}};
+
+// The extension typed decides; else the filter chosen.
+ExportFormat format_of(const ChosenFile& chosen) {
+    if (const std::optional<ExportFormat> named =
+            export_format_of_name(QFile::encodeName(chosen.path).toStdString())) {
+        return *named;
+    }
+    for (const ExportFilter& known : export_filters) {
+        if (chosen.filter == QLatin1String(known.filter)) {
+            return known.format;
+        }
+    }
+    return ExportFormat::ansi;
+}
+
+CalendarDate today() {
+    const QDate date = QDate::currentDate();
+    return {date.year(), date.month(), date.day()};
+}
+
+} // namespace
+
+QStringList import_art_filters() {
+    return {QStringLiteral("Text-mode art (*.ans *.asc *.diz *.nfo *.txt *.bin *.xb)"),
+            QStringLiteral("All files (*)")};
+}
+
+QStringList export_art_filters() {
+    QStringList filters;
+    for (const ExportFilter& known : export_filters) {
+        filters.append(QLatin1String(known.filter));
+    }
+    return filters;
+}
+
+void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& messages,
+                        FileDialogSeam& file_dialogs, const QString& folder) {
+    const std::optional<QString> path = file_dialogs.ask_open_path(
+        parent, QStringLiteral("Import art"), folder, import_art_filters());
+    if (!path) {
+        return;
+    }
+    const std::string name = QFile::encodeName(*path).toStdString();
+    std::optional<std::vector<std::uint8_t>> file = read_art_file(name);
+    if (!file) {
+        messages.report_error(art_not_imported);
+        return;
+    }
+    ArtReading reading = read_art(*file, art_format_for(name, *file));
+    if (!reading.succeeded()) {
+        messages.report_error(art_not_imported);
+        return;
+    }
+    ImportArtForm form(parent, std::move(*file), std::move(reading).art());
+    centre_on_screen(&form);
+    if (form.exec() != QDialog::Accepted) {
+        return;
+    }
+    const std::optional<ArtPlacement> placement = form.placement();
+    if (!placement) {
+        return;
+    }
+    ScreenSnapshot screen = session.screen();
+    place_art(form.art(), placement->from, placement->to, screen.screen_chr, screen.screen_clr);
+    session.replace_screen(screen);
+}
+
+void export_art_command(QWidget* parent, const ScreenSession& session, MessageSeam& messages,
+                        FileDialogSeam& file_dialogs, const QString& screen_path) {
+    const std::optional<ChosenFile> chosen = file_dialogs.ask_save_file(
+        parent, QStringLiteral("Export art"), art_path_for(screen_path), export_art_filters());
+    if (!chosen) {
+        return;
+    }
+    const EditorState& state = session.state();
+    const ExportOutcome outcome =
+        export_art(art_of_screen(state.screen_chr, state.screen_clr), format_of(*chosen), today(),
+                   QFile::encodeName(chosen->path).toStdString());
+    if (!outcome.written) {
+        messages.report_error(art_not_saved);
+    } else if (outcome.changed_cells > 0) {
+        messages.warn(art_saved_with_blanks(outcome.changed_cells));
+    } else {
+        messages.inform(art_saved);
+    }
+}
+
+QString art_path_for(const QString& screen_path) {
+    const QFileInfo screen(screen_path);
+    const QString base = screen.completeBaseName();
+    const QString name =
+        (base.isEmpty() ? QStringLiteral("screen") : base) + QStringLiteral(".ans");
+    return screen_path.contains(QLatin1Char('/')) ? screen.path() + QLatin1Char('/') + name : name;
+}
+
+} // namespace tilvern

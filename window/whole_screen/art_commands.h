@@ -1,0 +1,35 @@
+#pragma once
+// The whole-screen window's two art commands. Import asks for a file, reads
+// it as art (art_files/art_file_reading.h), lets the import window choose
+// what goes where and puts that on the screen as one step of the session;
+// Export asks where and in which format to write the screen, writes it
+// whole or not at all, and says how it went.
+
+#include "session/screen_session.h"
+#include "window/controls/file_dialog_seam.h"
+#include "window/controls/message_seam.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tilvern {
+
+// The open dialog's filters, and the save dialog's, one a format.
+QStringList import_art_filters();
+QStringList export_art_filters();
+
+// folder is where the open dialog starts.
+void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& messages,
+                        FileDialogSeam& file_dialogs, const QString& folder);
+
+// screen_path names the screen file, from which the name suggested comes.
+void export_art_command(QWidget* parent, const ScreenSession& session, MessageSeam& messages,
+                        FileDialogSeam& file_dialogs, const QString& screen_path);
+
+// The name suggested for the art of a screen file: the same path with
+// ".ans" in place of its extension ("screen.ans" when it has no name).
+QString art_path_for(const QString& screen_path);
+
+} // namespace tilvern

@@ -1,0 +1,336 @@
+#include "window/whole_screen/whole_screen_form.h"
+
+#include "document/viewport_cells.h"
+#include "tools/pointing.h"
+#include "tools/text_codes.h"
+#include "window/charts/charts_form.h"
+#include "window/controls/cell_words.h"
+#include "window/controls/controls.h"
+#include "window/controls/window_placement.h"
+#include "window/main_window/tool_panel_widgets.h"
+#include "window/main_window/viewport.h"
+#include "window/pictures/fonts.h"
+#include "window/pictures/picture_file.h"
+#include "window/whole_screen/art_commands.h"
+#include "window/whole_screen/whole_screen_grid.h"
+#include "window/whole_screen/whole_screen_layout.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace tilvern {
+namespace {
+
+constexpr QSize client_size(whole_screen_client_width, whole_screen_client_height);
+
+// 16 frames of 70 Hz, 228.6 ms, to the nearest millisecond.
+constexpr std::chrono::milliseconds blink_phase_time(
+    (1000 * blink_phase_frames + display_frames_per_second / 2) / display_frames_per_second);
+
+const QString picture_saved = QStringLiteral("Picture saved!");
+const QString picture_not_saved = QStringLiteral("Couldn't save the picture!");
+const QString status_hint = QStringLiteral("Point at a cell to name it.");
+
+QScrollArea* make_grid_area(QWidget* form, WholeScreenGrid* grid) {
+    auto* area = new QScrollArea(form);
+    area->setObjectName(QStringLiteral("whole_screen_grid_area"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(grid);
+    return area;
+}
+
+QLabel* make_status_line(QWidget* form) {
+    QLabel* line = make_label(form, whole_screen_control("status_line"));
+    line->setText(status_hint);
+    line->setAccessibleName(status_hint);
+    return line;
+}
+
+// The control's place in a client area of that size: the rows below the
+// grid keep their distance from the bottom, the controls right of the free
+// room theirs from the right edge, and the grid and the status line take
+// what is left.
+QRect place_in(const ControlLayout& control, QSize client) {
+    const int narrower = client_size.width() - client.width();
+    const int shorter = client_size.height() - client.height();
+    QRect place = place_of(control);
+    if (control.kind == ControlKind::screen_grid) {
+        return place.adjusted(0, 0, -narrower, -shorter);
+    }
+    place.translate(0, -shorter);
+    if (control.name == "status_line") {
+        return place.adjusted(0, 0, -narrower, 0);
+    }
+    return control.left >= whole_screen_right_group_left ? place.translated(-narrower, 0) : place;
+}
+
+void write_boxes(ToolPanelWidgets& panel, const PointedBoxes& boxes) {
+    const std::pair<QLineEdit*, const std::optional<std::string>*> targets[] = {
+        {panel.x1_box, &boxes.x1},
+        {panel.x2_box, &boxes.x2},
+        {panel.y1_box, &boxes.y1},
+        {panel.y2_box, &boxes.y2},
+    };
+    for (const auto& [box, text] : targets) {
+        if (*text) {
+            box->setText(QString::fromStdString(**text));
+        }
+    }
+}
+
+} // namespace
+
+WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
+                                 ToolPanelWidgets& tool_panel, PickerWidgets& pickers,
+                                 const QLineEdit& file_box, MessageSeam& messages,
+                                 FileDialogSeam& file_dialogs)
+    : QWidget(main_form, fixed_window_flags), grid_area(make_grid_area(this, new WholeScreenGrid)),
+      grid(static_cast<WholeScreenGrid*>(grid_area->widget())),
+      pc_text_check(make_check_box(this, whole_screen_control("pc_text_check"))),
+      export_button(make_button(this, whole_screen_control("export_button"))),
+      export_art_button(make_button(this, whole_screen_control("export_art_button"))),
+      import_art_button(make_button(this, whole_screen_control("import_art_button"))),
+      status_line(make_status_line(this)),
+      blink_check(make_check_box(this, whole_screen_control("blink_check"))),
+      charts_button(make_button(this, whole_screen_control("charts_button"))), session_(session),
+      viewport_(viewport), tool_panel_(tool_panel), pickers_(pickers), file_box_(file_box),
+      messages_(messages), file_dialogs_(file_dialogs) {
+    setObjectName(QStringLiteral("whole_screen_form"));
+    setWindowTitle(QStringLiteral("Tilvern - whole screen"));
+    setFont(dialog_font());
+    setFixedSize(client_size);
+    lay_out(client_size);
+    export_button->setAccessibleName(QStringLiteral("Export PNG"));
+    charts_button->setAccessibleName(QStringLiteral("Charts"));
+    setTabOrder(pc_text_check, export_art_button);
+    setTabOrder(export_art_button, import_art_button);
+    setTabOrder(import_art_button, export_button);
+    setTabOrder(export_button, blink_check);
+    setTabOrder(blink_check, charts_button);
+    blink_check->setEnabled(false);
+    blink_timer_.setTimerType(Qt::PreciseTimer);
+    blink_timer_.setInterval(blink_phase_time);
+
+    connect(grid, &WholeScreenGrid::cell_clicked, this, &WholeScreenForm::move_viewport_to);
+    connect(grid, &WholeScreenGrid::cell_pointed, this, &WholeScreenForm::describe);
+    connect(grid, &WholeScreenGrid::dragged, this, &WholeScreenForm::show_drag);
+    connect(grid, &WholeScreenGrid::drag_ended, this, &WholeScreenForm::end_drag);
+    connect(grid, &WholeScreenGrid::drag_dropped, this, &WholeScreenForm::drop_drag);
+    connect(grid, &WholeScreenGrid::cell_shift_clicked, this, &WholeScreenForm::set_first_corner);
+    connect(pc_text_check, &QCheckBox::toggled, this, &WholeScreenForm::show_look);
+    connect(blink_check, &QCheckBox::toggled, this, &WholeScreenForm::show_blink);
+    connect(&blink_timer_, &QTimer::timeout, this, &WholeScreenForm::next_blink_phase);
+    connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
+    connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
+    connect(export_art_button, &QPushButton::clicked, this, [this] {
+        export_art_command(this, session_, messages_, file_dialogs_, file_box_.text());
+    });
+    connect(import_art_button, &QPushButton::clicked, this, [this] {
+        import_art_command(this, session_, messages_, file_dialogs_,
+                           QFileInfo(file_box_.text()).absolutePath());
+    });
+}
+
+void WholeScreenForm::lay_out(QSize client) {
+    for (const ControlLayout& control : whole_screen_layout) {
+        QWidget* widget =
+            control.kind == ControlKind::screen_grid
+                ? grid_area
+                : findChild<QWidget*>(QString::fromLatin1(
+                      control.name.data(), static_cast<qsizetype>(control.name.size())));
+        if (widget != nullptr) {
+            widget->setGeometry(place_in(control, client));
+        }
+    }
+}
+
+// The window as large as the table lays it out, or as the screen lets it be
+// with its frame, beside the main window.
+void WholeScreenForm::fit_and_place() {
+    const QScreen* screen = parentWidget()->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QSize room = screen->availableGeometry().size().shrunkBy(frame_margins(this));
+    const QSize client = client_size.boundedTo(room);
+    setFixedSize(client);
+    lay_out(client);
+    open_beside(this, parentWidget());
+}
+
+// Only an open window follows the session: closed, it costs a change
+// nothing. On opening it shows the screen as it is now. It is placed on its
+// first opening only, so that where the user moves it, it stays.
+void WholeScreenForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_before_) {
+        shown_before_ = true;
+        fit_and_place();
+    }
+    if (!screen_changes_) {
+        screen_changes_ =
+            connect(&session_, &ScreenSession::screen_changed, this, &WholeScreenForm::show_screen);
+        origin_changes_ =
+            connect(&session_, &ScreenSession::origin_changed, this, &WholeScreenForm::show_screen);
+        show_blink();
+    }
+}
+
+// The window system hides a window it minimises, which still shows its
+// picture in a task switcher; only a close stops the following.
+void WholeScreenForm::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {
+        disconnect(screen_changes_);
+        disconnect(origin_changes_);
+        blink_timer_.stop();
+    }
+}
+
+// The keys its controls leave, Escape among them, come here.
+void WholeScreenForm::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool WholeScreenForm::blinking() const {
+    return pc_text_check->isChecked() && blink_check->isChecked();
+}
+
+// Blinking, the picture is handed the colour plane of the phase, so that
+// it repaints only the cells that blink.
+void WholeScreenForm::show_screen() {
+    const EditorState& state = session_.state();
+    if (blinking()) {
+        grid->show_screen(state.screen_chr, blink_plane(state.screen_clr, blink_phase_),
+                          session_.origin());
+    } else {
+        grid->show_screen(state.screen_chr, state.screen_clr, session_.origin());
+    }
+    describe(pointed_cell_);
+}
+
+void WholeScreenForm::show_look() {
+    blink_check->setEnabled(pc_text_check->isChecked());
+    grid->set_look(pc_text_check->isChecked() ? ScreenLook::pc_text : ScreenLook::tiles);
+    show_blink();
+}
+
+// A blink starts in the shown phase, and the timer runs only while it is
+// seen.
+void WholeScreenForm::show_blink() {
+    blink_phase_ = BlinkPhase::shown;
+    if (blinking() && isVisible()) {
+        blink_timer_.start();
+    } else {
+        blink_timer_.stop();
+    }
+    show_screen();
+    if (charts_ != nullptr) {
+        charts_->set_blinking(blinking());
+    }
+}
+
+void WholeScreenForm::next_blink_phase() {
+    blink_phase_ = blink_phase_ == BlinkPhase::shown ? BlinkPhase::hidden : BlinkPhase::shown;
+    show_screen();
+}
+
+// Each bar runs its own change handler, which redraws.
+void WholeScreenForm::move_viewport_to(int x, int y) {
+    drop_drag();
+    const Cell origin = origin_showing({x, y});
+    viewport_.h_scroll->setValue(origin.x);
+    viewport_.v_scroll->setValue(origin.y);
+}
+
+void WholeScreenForm::describe(std::optional<Cell> cell) {
+    pointed_cell_ = cell;
+    if (!cell) {
+        set_status(status_hint);
+        return;
+    }
+    const EditorState& state = session_.state();
+    const QString words =
+        cell_words(grid->look(), *cell, state.screen_chr, state.screen_clr, blinking());
+    set_status(words + QStringLiteral("; ") + QString::fromStdString(drag_hint(state.tool)));
+}
+
+void WholeScreenForm::show_drag(Cell a, Cell b) {
+    const EditorState& state = session_.state();
+    const auto text_length =
+        static_cast<int>(codes_of_text(tool_panel_.txt_box->text().toStdString()).size());
+    grid->set_tool_area(area_for_drag(state.tool, a, b, text_length));
+    set_status(cell_words(grid->look(), b, state.screen_chr, state.screen_clr, blinking()) +
+               QStringLiteral("; ") +
+               QString::fromStdString(pointed_text(boxes_for_drag(state.tool, a, b))));
+}
+
+void WholeScreenForm::end_drag(Cell a, Cell b) {
+    write_boxes(tool_panel_, boxes_for_drag(session_.state().tool, a, b));
+    drop_drag();
+}
+
+void WholeScreenForm::drop_drag() {
+    grid->set_tool_area(std::nullopt);
+    describe(pointed_cell_);
+}
+
+void WholeScreenForm::set_first_corner(Cell cell) {
+    write_boxes(tool_panel_, boxes_for_click(session_.state().tool, cell));
+}
+
+// The line is read as a label, by its words.
+void WholeScreenForm::set_status(const QString& text) {
+    if (status_line->text() != text) {
+        status_line->setText(text);
+        status_line->setAccessibleName(text);
+    }
+}
+
+// The picture exported is the blink's shown phase, which the timer cannot
+// leave between its showing and the saving.
+void WholeScreenForm::export_picture() {
+    const std::optional<QString> path = file_dialogs_.ask_save_path(
+        this, QStringLiteral("Export PNG"), picture_path_for(file_box_.text()),
+        QStringLiteral("PNG pictures (*.png)"));
+    if (!path) {
+        return;
+    }
+    if (blink_phase_ != BlinkPhase::shown) {
+        next_blink_phase();
+    }
+    if (grid->export_png(*path)) {
+        messages_.inform(picture_saved);
+    } else {
+        messages_.report_error(picture_not_saved);
+    }
+}
+
+// Made on first use, so that the window costs nothing until then.
+void WholeScreenForm::show_charts() {
+    if (charts_ == nullptr) {
+        charts_ = new ChartsForm(this, pickers_);
+        charts_->set_blinking(blinking());
+    }
+    charts_->setWindowState(charts_->windowState() & ~Qt::WindowMinimized);
+    charts_->show();
+    charts_->raise();
+    charts_->activateWindow();
+}
+
+} // namespace tilvern

@@ -1,0 +1,109 @@
+#pragma once
+// The whole-screen window, "Tilvern - whole screen", laid out from
+// whole_screen_layout.h: the grid that shows all of the screen, the check
+// box that picks its look, the PNG export, the status line that names the
+// cell under the pointer, the blink check box and the charts. Not modal;
+// while it is open it follows every change of the screen and of the
+// viewport's origin that the session tells of.
+//
+// Pointing: a plain click on a cell moves the viewport there through its
+// scroll bars; a drag fills the selected tool's coordinate boxes, as if
+// typed, and a Shift+click its x 1 and y 1 (tools/pointing.h). Nothing is
+// drawn until Do. Escape closes it, as it closes a dialog. Art is brought
+// in and taken out here too (art_commands.h).
+//
+// It opens beside the main window, within the screen: where the screen is
+// smaller than the window, the grid scrolls inside it.
+
+#include "document/blinking.h"
+#include "session/screen_session.h"
+#include "window/controls/file_dialog_seam.h"
+#include "window/controls/message_seam.h"
+
+#include <optional>
+
+#include <QMetaObject>
+#include <QTimer>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace tilvern {
+
+class ChartsForm;
+class PickerWidgets;
+class ToolPanelWidgets;
+class Viewport;
+class WholeScreenGrid;
+
+class WholeScreenForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    // A window of its own that main_form owns; file_box names the screen
+    // file the export suggests a name from. A pointing fills the boxes of
+    // tool_panel; the charts pick with pickers.
+    WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
+                    ToolPanelWidgets& tool_panel, PickerWidgets& pickers, const QLineEdit& file_box,
+                    MessageSeam& messages, FileDialogSeam& file_dialogs);
+
+    QScrollArea* const grid_area;
+    WholeScreenGrid* const grid;
+    QCheckBox* const pc_text_check;
+    QPushButton* const export_button;
+    QPushButton* const export_art_button;
+    QPushButton* const import_art_button;
+    QLabel* const status_line;
+    QCheckBox* const blink_check;
+    QPushButton* const charts_button;
+
+    // The charts window, made when it is first opened (null before).
+    ChartsForm* charts() const { return charts_; }
+    // Whether cells with the attribute's top bit blink now, and in which
+    // phase they are.
+    bool blinking() const;
+    BlinkPhase blink_phase() const { return blink_phase_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void lay_out(QSize client);
+    void fit_and_place();
+    void show_screen();
+    void show_look();
+    void show_blink();
+    void next_blink_phase();
+    void move_viewport_to(int x, int y);
+    void describe(std::optional<Cell> cell);
+    void show_drag(Cell a, Cell b);
+    void end_drag(Cell a, Cell b);
+    void drop_drag();
+    void set_first_corner(Cell cell);
+    void set_status(const QString& text);
+    void export_picture();
+    void show_charts();
+
+    ScreenSession& session_;
+    Viewport& viewport_;
+    ToolPanelWidgets& tool_panel_;
+    PickerWidgets& pickers_;
+    const QLineEdit& file_box_;
+    MessageSeam& messages_;
+    FileDialogSeam& file_dialogs_;
+    QMetaObject::Connection screen_changes_;
+    QMetaObject::Connection origin_changes_;
+    QTimer blink_timer_;
+    BlinkPhase blink_phase_ = BlinkPhase::shown;
+    std::optional<Cell> pointed_cell_;
+    ChartsForm* charts_ = nullptr;
+    bool shown_before_ = false;
+};
+
+} // namespace tilvern

@@ -1,0 +1,213 @@
+#include "window/whole_screen/whole_screen_grid.h"
+
+#include "text_mode/png_encoder.h"
+#include "text_mode/screen_pixels.h"
+#include "window/controls/spoken_text.h"
+#include "window/pictures/picture_file.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace tilvern {
+namespace {
+
+// The pixels along the inside of the rectangle's edges; filled rather than
+// stroked, so that they cover whole pixels at any pixel ratio.
+void fill_ring(QPainter& painter, QRect rect, const QColor& colour) {
+    painter.fillRect(rect.x(), rect.y(), rect.width(), 1, colour);
+    painter.fillRect(rect.x(), rect.bottom(), rect.width(), 1, colour);
+    painter.fillRect(rect.x(), rect.y(), 1, rect.height(), colour);
+    painter.fillRect(rect.right(), rect.y(), 1, rect.height(), colour);
+}
+
+} // namespace
+
+WholeScreenGrid::WholeScreenGrid(QWidget* parent)
+    : QWidget(parent),
+      picture_(std::make_unique<ScreenPicture>(ScreenLook::tiles, devicePixelRatioF())) {
+    setObjectName(QStringLiteral("whole_screen_grid"));
+    setAccessibleName(QStringLiteral("Whole screen"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFixedSize(screen_picture_size);
+}
+
+void WholeScreenGrid::show_screen(const Plane& chr, const Plane& clr, Cell origin) {
+    const QRect changed = picture_->show(chr, clr);
+    if (!changed.isEmpty()) {
+        update(changed);
+    }
+    if (origin != origin_) {
+        update(outline_rect(origin_));
+        update(outline_rect(origin));
+        origin_ = origin;
+    }
+}
+
+void WholeScreenGrid::set_look(ScreenLook look) {
+    if (look != picture_->look()) {
+        redraw_picture(look, picture_->device_pixel_ratio());
+        update();
+    }
+}
+
+// The old picture goes before the new one is made, so that the new one can
+// take its memory instead of the heap growing by a picture (920 KiB) for it.
+void WholeScreenGrid::redraw_picture(ScreenLook look, qreal device_pixel_ratio) {
+    const Plane chr = picture_->chr();
+    const Plane clr = picture_->clr();
+    picture_.reset();
+    picture_ = std::make_unique<ScreenPicture>(look, device_pixel_ratio);
+    picture_->show(chr, clr);
+}
+
+QImage WholeScreenGrid::picture_at_96_dpi() const {
+    if (picture_->device_pixel_ratio() == 1) {
+        return picture_->image();
+    }
+    ScreenPicture picture(picture_->look(), 1);
+    picture.show(picture_->chr(), picture_->clr());
+    return picture.image();
+}
+
+bool WholeScreenGrid::export_png(const QString& path) const {
+    if (look() != ScreenLook::pc_text) {
+        return save_png(picture_at_96_dpi(), path);
+    }
+    const std::optional<PngBytes> png =
+        encode_png(draw_screen_colours(picture_->chr(), picture_->clr()));
+    return png && save_png(*png, path);
+}
+
+QString WholeScreenGrid::row_text(int y) const {
+    QString text;
+    for (int x = 0; x < screen_width; ++x) {
+        const char32_t character = look_character(look(), picture_->chr()(x, y));
+        // A control character is no text to read out; its cell shows no letter.
+        text += is_control_character(character) ? QStringLiteral(" ")
+                                                : QString::fromUcs4(&character, 1);
+    }
+    return text;
+}
+
+QRect WholeScreenGrid::cell_rect(Cell cell) {
+    return {cell.x * screen_cell_width, cell.y * screen_cell_height, screen_cell_width,
+            screen_cell_height};
+}
+
+std::optional<Cell> WholeScreenGrid::cell_at(QPoint point) {
+    if (!QRect(QPoint(0, 0), screen_picture_size).contains(point)) {
+        return std::nullopt;
+    }
+    return Cell{point.x() / screen_cell_width, point.y() / screen_cell_height};
+}
+
+QRect WholeScreenGrid::outline_rect(Cell origin) {
+    return {origin.x * screen_cell_width, origin.y * screen_cell_height,
+            viewport_columns * screen_cell_width, viewport_rows * screen_cell_height};
+}
+
+QRect WholeScreenGrid::area_rect(CellArea area) {
+    return cell_rect(area.first).united(cell_rect(area.last));
+}
+
+void WholeScreenGrid::set_tool_area(std::optional<CellArea> area) {
+    if (area == tool_area_) {
+        return;
+    }
+    if (tool_area_) {
+        update(area_rect(*tool_area_));
+    }
+    if (area) {
+        update(area_rect(*area));
+    }
+    tool_area_ = area;
+}
+
+// The outline is two rings inside the outlined cells, black outside and
+// white within, so that one of them stands out on any colour; the tool's
+// cells are ringed yellow within black, over the viewport's outline.
+void WholeScreenGrid::paintEvent(QPaintEvent* event) {
+    if (devicePixelRatioF() != picture_->device_pixel_ratio()) {
+        redraw_picture(picture_->look(), devicePixelRatioF());
+    }
+    QPainter painter(this);
+    const QRect area = event->rect();
+    const qreal ratio = picture_->device_pixel_ratio();
+    painter.drawImage(
+        area, picture_->image(),
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    const QRect outline = outline_rect(origin_);
+    if (area.intersects(outline)) {
+        fill_ring(painter, outline, Qt::black);
+        fill_ring(painter, outline.adjusted(1, 1, -1, -1), Qt::white);
+    }
+    if (tool_area_ && area.intersects(area_rect(*tool_area_))) {
+        const QRect ring = area_rect(*tool_area_);
+        fill_ring(painter, ring, Qt::black);
+        fill_ring(painter, ring.adjusted(1, 1, -1, -1), Qt::yellow);
+    }
+}
+
+void WholeScreenGrid::mousePressEvent(QMouseEvent* event) {
+    pressed_cell_ =
+        event->button() == Qt::LeftButton ? cell_at(event->position().toPoint()) : std::nullopt;
+    shift_pressed_ = event->modifiers().testFlag(Qt::ShiftModifier);
+    drag_end_.reset();
+}
+
+// A drag goes on past the grid's edge, held to its last row or column.
+void WholeScreenGrid::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    point_at(cell_at(point));
+    if (!pressed_cell_ || !event->buttons().testFlag(Qt::LeftButton)) {
+        return;
+    }
+    const Cell end{std::clamp(point.x() / screen_cell_width, 0, screen_width - 1),
+                   std::clamp(point.y() / screen_cell_height, 0, screen_height - 1)};
+    if (end == drag_end_) {
+        return;
+    }
+    if (end == *pressed_cell_) {
+        drag_end_.reset();
+        emit drag_dropped();
+        return;
+    }
+    drag_end_ = end;
+    emit dragged(*pressed_cell_, end);
+}
+
+void WholeScreenGrid::mouseReleaseEvent(QMouseEvent* event) {
+    const std::optional<Cell> pressed = std::exchange(pressed_cell_, std::nullopt);
+    const std::optional<Cell> dragged_to = std::exchange(drag_end_, std::nullopt);
+    if (event->button() != Qt::LeftButton || !pressed) {
+        return;
+    }
+    if (dragged_to) {
+        emit drag_ended(*pressed, *dragged_to);
+    } else if (cell_at(event->position().toPoint()) == pressed) {
+        if (shift_pressed_) {
+            emit cell_shift_clicked(*pressed);
+        } else {
+            emit cell_clicked(pressed->x, pressed->y);
+        }
+    }
+}
+
+void WholeScreenGrid::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    point_at(std::nullopt);
+}
+
+void WholeScreenGrid::point_at(std::optional<Cell> cell) {
+    if (cell != pointed_cell_) {
+        pointed_cell_ = cell;
+        emit cell_pointed(cell);
+    }
+}
+
+} // namespace tilvern

@@ -1,0 +1,43 @@
+#pragma once
+// The whole-screen window's layout, in one table, as the main window has
+// its own: the grid, and below it the rows of controls.
+//
+// Where the screen is smaller than the window, the window shrinks: the grid
+// scrolls inside what is left of it, the rows below keep their distance from
+// the window's bottom, and the controls right of the free room keep theirs
+// from its right edge (see whole_screen_place in the form).
+
+#include "window/controls/control_layout.h"
+
+#include <array>
+
+namespace tilvern {
+
+inline constexpr auto whole_screen_layout = std::to_array<ControlLayout>({
+    // clang-format off
+    // name                kind                      left top  width height caption                                       tool tip  limit focus
+    {"whole_screen_grid",  ControlKind::screen_grid,    8,   8, 640, 368, "",                                          "",        0, no_focus},
+    {"pc_text_check",      ControlKind::check_box,      8, 384, 373,  25, "PC text mode (code page 437, VGA colours)", "",        0, 0},
+    {"export_art_button",  ControlKind::button,       389, 384,  81,  25, "Export art...",                             "Save the screen as ANSI art, binary text, XBin or text for a terminal.", 0, 1},
+    {"import_art_button",  ControlKind::button,       478, 384,  81,  25, "Import art...",                             "Bring in ANSI art, binary text or XBin.", 0, 2},
+    {"export_button",      ControlKind::button,       567, 384,  81,  25, "Export PNG...",                             "",        0, 3},
+    {"status_line",        ControlKind::label,          8, 416, 640,  17, "",                                          "",        0, no_focus},
+    {"blink_check",        ControlKind::check_box,      8, 441, 250,  25, "Blink (attribute bit 7)",                   "",        0, 4},
+    {"charts_button",      ControlKind::button,       567, 441,  81,  25, "Charts...",                                 "",        0, 5},
+    // clang-format on
+});
+static_assert(is_well_formed(whole_screen_layout));
+
+// The client area the table fills, with a margin of 8 all round.
+inline constexpr int whole_screen_client_width = 656;
+inline constexpr int whole_screen_client_height = 474;
+
+// The first column of the controls that keep their distance from the right
+// edge when the window is narrowed.
+inline constexpr int whole_screen_right_group_left = 389;
+
+constexpr const ControlLayout& whole_screen_control(std::string_view name) {
+    return control_named(whole_screen_layout, name);
+}
+
+} // namespace tilvern
