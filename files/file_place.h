@@ -42,6 +42,13 @@ struct FilePlace {
 // Whether the thing of this status belongs to the effective user or to root.
 bool belongs_to_user_or_root(const struct stat& status);
 
+// Whether another user may have put the file of place there, or made it
+// lead to a file of the user's: it is not the user's or root's, it has a
+// second name (a hard link, which that user may have made of the user's
+// file), or its folder is not the user's or root's. Of a missing file, only
+// the folder counts.
+bool could_be_planted(const FilePlace& place);
+
 // Whether both name the same file.
 bool same_file(const struct stat& one, const struct stat& other);
 

@@ -21,7 +21,8 @@ bool may_write(const FilePlace& place) {
 
 bool may_replace(const struct stat& status, FileOwners owners) {
     return S_ISREG(status.st_mode) &&
-           (owners == FileOwners::anyone || belongs_to_user_or_root(status));
+           (owners == FileOwners::anyone ||
+            (belongs_to_user_or_root(status) && status.st_nlink == 1));
 }
 
 // In place there is no second copy to fall back on, so the old content is
@@ -45,7 +46,7 @@ bool write_in_place(const FilePlace& place, std::string_view content, FileOwners
 
 bool replace_file_content(const std::string& path, std::string_view content, FileOwners owners) {
     const std::optional<FilePlace> place = find_file_place(path, LinkRule::users_or_roots);
-    if (!place) {
+    if (!place || (owners == FileOwners::user_or_root && could_be_planted(*place))) {
         return false;
     }
     const std::optional<struct stat>& old_status = place->status;
