@@ -57,10 +57,10 @@ std::string recovery_file_bytes(const RecoveryRecord& record);
 // Why bytes are no recovery file to restore.
 enum class RecoveryFault {
     none,
-    foreign,       // not "TILVRCVR" at the start
-    other_version, // a version of the layout other than recovery_version
-    torn,          // shorter or longer than its path's length makes it
-    damaged,       // a checksum that does not match its bytes
+    foreign,           // not "TILVRCVR" at the start
+    other_version,     // a version of the layout other than recovery_version
+    torn,              // shorter or longer than its path's length makes it
+    damaged,           // a checksum that does not match its bytes
     time_out_of_range, // a time outside earliest_recovery_time .. latest_recovery_time
 };
 

@@ -80,8 +80,7 @@ bool could_be_planted(const FilePlace& place) {
     if (::fstat(place.folder.get(), &folder) != 0 || !belongs_to_user_or_root(folder)) {
         return true;
     }
-    return place.status &&
-           (!belongs_to_user_or_root(*place.status) || place.status->st_nlink != 1);
+    return place.status && (!belongs_to_user_or_root(*place.status) || place.status->st_nlink != 1);
 }
 
 bool same_file(const struct stat& one, const struct stat& other) {

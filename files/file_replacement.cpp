@@ -20,9 +20,8 @@ bool may_write(const FilePlace& place) {
 }
 
 bool may_replace(const struct stat& status, FileOwners owners) {
-    return S_ISREG(status.st_mode) &&
-           (owners == FileOwners::anyone ||
-            (belongs_to_user_or_root(status) && status.st_nlink == 1));
+    return S_ISREG(status.st_mode) && (owners == FileOwners::anyone ||
+                                       (belongs_to_user_or_root(status) && status.st_nlink == 1));
 }
 
 // In place there is no second copy to fall back on, so the old content is

@@ -30,8 +30,7 @@ SetupFilePlace place_setup_file(const std::string& program_folder,
     // As the effective user, who is the one that writes the file.
     const bool writable =
         ::faccessat(AT_FDCWD, program_folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-    if ((holds_one || writable) &&
-        folder_trust(program_folder) == FolderTrust::closed_to_others) {
+    if ((holds_one || writable) && folder_trust(program_folder) == FolderTrust::closed_to_others) {
         return {beside_the_program, program_folder};
     }
     if (config_folder.empty()) {

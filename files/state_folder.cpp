@@ -9,9 +9,10 @@
 namespace tilvern {
 namespace {
 
-// A path without the slashes that end it ("/" stays "/").
+// A path without the slashes that end it, so that a name can follow ("/"
+// is then empty).
 std::string without_end_slashes(std::string_view path) {
-    while (path.size() > 1 && path.back() == '/') {
+    while (!path.empty() && path.back() == '/') {
         path.remove_suffix(1);
     }
     return std::string(path);
@@ -50,7 +51,7 @@ std::string state_folder_path(std::string_view state_home, std::string_view home
     } else {
         return std::string();
     }
-    return (folder == "/" ? std::string() : folder) + "/" + std::string(program_id);
+    return folder + "/" + std::string(program_id);
 }
 
 std::string state_folder_open_to_others(const std::string& state_folder) {

@@ -1,6 +1,6 @@
 // Reading any bytes as ANSI art: it always succeeds, in bounded size, as
-// wide as a SAUCE record says where art may be that wide, else 80; no more rows than bytes can write,
-// and the same art when read twice.
+// wide as a SAUCE record says where art may be that wide, else 80; no more rows than bytes can
+// write, and the same art when read twice.
 
 #include "formats/ansi_reading.h"
 #include "formats/art_limits.h"

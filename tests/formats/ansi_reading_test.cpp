@@ -305,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
         SauceCase{"wrong version", test::joined(art_text, ansi_sauce(40, 2, "01")), 80, false},
         SauceCase{"too short to be a record",
                   test::joined(art_text, without_last_byte(ansi_sauce(40, 2))), 80, false},
-        SauceCase{"comment block missing", test::joined(art_text, ansi_sauce(40, 2, "00", 1)),
-                  40, true},
+        SauceCase{"comment block missing", test::joined(art_text, ansi_sauce(40, 2, "00", 1)), 40,
+                  true},
         SauceCase{"more comments than the file holds",
                   test::joined(art_text, ansi_sauce(40, 2, "00", 200)), 40, true},
         SauceCase{"a file size past the art",
@@ -346,15 +346,16 @@ TEST(AnsiLimits, AFarRowAfterEachClearLeavesOnlyTheLast) {
     ASSERT_EQ(art.width(), 1024);
     ASSERT_EQ(art.height(), 8192);
     EXPECT_EQ(art.at(0, 8191), (ArtCell{'x', 7}));
-    EXPECT_EQ(std::count(art.cells().begin(), art.cells().end(), unwritten_cell),
-              1024 * 8192 - 1);
+    EXPECT_EQ(std::count(art.cells().begin(), art.cells().end(), unwritten_cell), 1024 * 8192 - 1);
 }
 
 // Each row written below the rows the art holds so far, and again after a
 // clear: every cell lands where it belongs, and nothing from before the
 // clear is left.
 TEST(AnsiLimits, RowsWrittenFromTheBottomUpAcrossAClear) {
-    const auto letter = [](int row) { return static_cast<char>('A' + row % 26); };
+    const auto letter = [](int row) {
+        return static_cast<char>('A' + row % 26);
+    };
     const auto rows_up_from = [&letter](int lowest, int highest, int shift) {
         std::string text;
         for (int row = lowest; row >= highest; --row) {

@@ -121,14 +121,13 @@ TEST_P(SplitSauceWrongFields, ReadsTheRecordAndCutsIt) {
     EXPECT_EQ(sauced.record->type_info[0], record[96] | record[97] << 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, SplitSauceWrongFields,
-    testing::Values(RecordCase{"a file size past the art", 90, 4},
-                    RecordCase{"a huge file size", 93, 0xFF},
-                    RecordCase{"a file size short of the art", 90, 1},
-                    RecordCase{"comments that are not there", 104, 1},
-                    RecordCase{"more comments than the file holds", 104, 255},
-                    RecordCase{"wider than art may be", 97, 0x10}));
+INSTANTIATE_TEST_SUITE_P(Records, SplitSauceWrongFields,
+                         testing::Values(RecordCase{"a file size past the art", 90, 4},
+                                         RecordCase{"a huge file size", 93, 0xFF},
+                                         RecordCase{"a file size short of the art", 90, 1},
+                                         RecordCase{"comments that are not there", 104, 1},
+                                         RecordCase{"more comments than the file holds", 104, 255},
+                                         RecordCase{"wider than art may be", 97, 0x10}));
 
 // A count that does not reach "COMNT" takes no block: those bytes, and the
 // SUB before them, stay the art's.

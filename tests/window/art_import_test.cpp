@@ -482,9 +482,9 @@ class ArtImportTest : public QObject {
                                      .date = {2024, 5, 17}});
         QCOMPARE(bytes.size(), std::size_t{3909});
         ImportFixture fixture;
-        const QByteArray path = fixture.write_art(
-            "far.ans", QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                  static_cast<qsizetype>(bytes.size())));
+        const QByteArray path =
+            fixture.write_art("far.ans", QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<qsizetype>(bytes.size())));
         QVERIFY(fixture.import(path, [](ImportArtForm& window) {
             QCOMPARE(window.art_label->text(), QStringLiteral("ANSI art, 1024 x 8192 cells"));
             type_into(window.from_row_box, QStringLiteral("8191"));
