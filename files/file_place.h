@@ -12,7 +12,10 @@
 // link in their place only where the link and its folder belong to the user
 // or to root, as protected_symlinks rules in sticky folders: a link another
 // user planted leads nowhere. A screen file's path is the one the user typed,
-// and its links are all followed.
+// and its links are all followed. A file written in place has its disk room
+// reserved before its first byte changes, so that a full disk leaves it
+// whole; on a file system that reserves nothing, or a copy-on-write one, a
+// write in place is not atomic.
 
 #include "files/file_descriptor.h"
 
