@@ -466,6 +466,19 @@ class ArtImportTest : public QObject {
         }
     }
 
+    // An icon drawn afresh for every import window would leave its pictures
+    // in the toolkit's pixmap cache each time it is shown.
+    void import_window_shows_the_windows_icon() {
+        ImportFixture fixture;
+        const QByteArray path = fixture.write_art("small.bin", binary_text(3, 2));
+        for (int shown = 0; shown < 2; ++shown) {
+            QVERIFY(fixture.import(path, [&fixture](ImportArtForm& window) {
+                QVERIFY(!window.windowIcon().isNull());
+                QCOMPARE(window.windowIcon().cacheKey(), fixture.form->windowIcon().cacheKey());
+            }));
+        }
+    }
+
     // 3.9 KB of art that clears itself and writes at its lowest row, again
     // and again, as wide as art may be: the window opens on what is left,
     // the last row's one letter.
