@@ -1,74 +1,34 @@
 #include "art_files/art_export.h"
 
-#include "art_files/file_extension.h"
 #include "files/file_replacement.h"
-#include "formats/ansi_writing.h"
-#include "formats/binary_text.h"
-#include "formats/terminal_text.h"
-#include "formats/xbin.h"
+#include "formats/file_extension.h"
+#include "formats/format_table.h"
 
-#include <array>
+#include <algorithm>
 
 namespace tilvern {
-namespace {
 
-struct FormatExtension {
-    ExportFormat format;
-    std::string_view extension;
-};
-
-constexpr std::array<FormatExtension, 4> format_extensions = {{
-    {ExportFormat::ansi, "ans"},
-    {ExportFormat::binary_text, "bin"},
-    {ExportFormat::xbin, "xb"},
-    {ExportFormat::terminal_text, "txt"},
-}};
-
-std::vector<std::uint8_t> bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
-
-} // namespace
-
-std::optional<ExportFormat> export_format_of_name(std::string_view path) {
+std::optional<FileFormat> export_format_of_name(std::string_view path) {
     const std::string extension = extension_of(path);
-    for (const FormatExtension& known : format_extensions) {
-        if (known.extension == extension) {
-            return known.format;
-        }
+    const auto found =
+        std::find_if(exported_formats.begin(), exported_formats.end(),
+                     [&](FileFormat format) { return extension_written(format) == extension; });
+    if (found == exported_formats.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return *found;
 }
 
-std::string_view extension_of_format(ExportFormat format) {
-    for (const FormatExtension& known : format_extensions) {
-        if (known.format == format) {
-            return known.extension;
-        }
-    }
-    return {};
-}
-
-ExportBytes export_bytes(const Art& art, ExportFormat format, CalendarDate date) {
-    switch (format) {
-    case ExportFormat::ansi: {
-        AnsiWriting writing = write_ansi(art, date);
-        return {std::move(writing.bytes), writing.changed_cells};
-    }
-    case ExportFormat::binary_text:
-        return {write_binary_text(art, date), 0};
-    case ExportFormat::xbin:
-        return {write_xbin(art, date), 0};
-    case ExportFormat::terminal_text:
-        break;
-    }
-    return {bytes_of(terminal_text(art)), 0};
-}
-
-ExportOutcome export_art(const Art& art, ExportFormat format, CalendarDate date,
+ExportOutcome export_art(const Art& art, FileFormat format, CalendarDate date,
                          const std::string& path) {
-    const ExportBytes exported = export_bytes(art, format, date);
-    const std::string_view content(reinterpret_cast<const char*>(exported.bytes.data()),
-                                   exported.bytes.size());
-    return {replace_file_content(path, content), exported.changed_cells};
+    const std::optional<FormatBytes> exported =
+        write_format(format, art, {.date = date, .picture = {}});
+    if (!exported) {
+        return {};
+    }
+    const std::string_view content(reinterpret_cast<const char*>(exported->bytes.data()),
+                                   exported->bytes.size());
+    return {replace_file_content(path, content), exported->changed_cells};
 }
 
 } // namespace tilvern

@@ -1,45 +1,38 @@
 #pragma once
 // Writing art to a file in one of the formats the scene reads, or as text
-// for a terminal: its bytes from the formats' writers, with a SAUCE record
-// of the date given, written whole or not at all by the files floor's safe
-// replace.
+// for a terminal: its bytes from the format table's writers, with a SAUCE
+// record of the date given, written whole or not at all by the files
+// floor's safe replace.
 
 #include "formats/art.h"
+#include "formats/file_format.h"
 #include "formats/sauce.h"
 
-#include <cstdint>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tilvern {
 
-enum class ExportFormat { ansi, binary_text, xbin, terminal_text };
+// The formats art is exported in.
+inline constexpr std::array<FileFormat, 4> exported_formats{
+    FileFormat::ansi, FileFormat::binary_text, FileFormat::xbin, FileFormat::utf8};
 
-// The format a name's extension stands for: .ans, .bin, .xb or .txt in any
-// case; nothing for another extension or none.
-std::optional<ExportFormat> export_format_of_name(std::string_view path);
+// The exported format whose files a name's extension is given (.ans, .bin,
+// .xb or .txt, formats/format_table.h's extension_written), in any case;
+// nothing for another extension or none.
+std::optional<FileFormat> export_format_of_name(std::string_view path);
 
-// The extension of the format's files, without its dot.
-std::string_view extension_of_format(ExportFormat format);
-
-struct ExportBytes {
-    std::vector<std::uint8_t> bytes;
+struct ExportOutcome {
+    bool written = false;
     // ANSI art alone: how many cells held a code it cannot hold, written
     // as a blank.
     int changed_cells = 0;
 };
 
-ExportBytes export_bytes(const Art& art, ExportFormat format, CalendarDate date);
-
-struct ExportOutcome {
-    bool written = false;
-    int changed_cells = 0;
-};
-
 // Writes the art to the file at path (its own bytes) in the format.
-ExportOutcome export_art(const Art& art, ExportFormat format, CalendarDate date,
+ExportOutcome export_art(const Art& art, FileFormat format, CalendarDate date,
                          const std::string& path);
 
 } // namespace tilvern

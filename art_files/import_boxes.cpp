@@ -2,20 +2,11 @@
 
 #include "document/plane.h"
 #include "formats/art_limits.h"
-#include "tools/number_reading.h"
 
 #include <algorithm>
 #include <string>
 
 namespace tilvern {
-
-std::optional<int> read_import_box(std::string_view text, BoxRange range) {
-    const std::optional<int> value = read_box_value(text, range.high + 1);
-    if (!value || *value < range.low) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 // Art without rows (an empty file) takes 0 all the same, and gives nothing.
 BoxRange from_column_range(const Art& art) { return {0, std::max(art.width() - 1, 0)}; }

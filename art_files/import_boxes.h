@@ -1,16 +1,14 @@
 #pragma once
 // The import window's five boxes: which art cell goes to which screen cell
-// and, for binary text, how many cells a row holds. Each box is read as the
-// tool boxes read theirs (read_box_value) and must hold a whole number in
-// its range; the cells taken are then those from the art's cell on, as far
+// and, for binary text, how many cells a row holds. Each box must hold a
+// whole number in its range (the window reads it as the tool boxes read
+// theirs); the cells taken are then those from the art's cell on, as far
 // as both the art and the screen reach.
 
 #include "art_files/art_picture.h"
 #include "formats/screen_art.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace tilvern {
 
@@ -21,9 +19,6 @@ struct BoxRange {
 
     friend bool operator==(const BoxRange&, const BoxRange&) = default;
 };
-
-// The box's number, or nothing when it holds no whole number in range.
-std::optional<int> read_import_box(std::string_view text, BoxRange range);
 
 // The ranges: the art's columns and rows for the cell taken from, the
 // screen's for the cell it goes to, and any sane art width.

@@ -6,6 +6,7 @@
 
 #include "art_files/art_export.h"
 #include "art_files/art_file_reading.h"
+#include "formats/format_table.h"
 #include "formats/screen_art.h"
 #include "window/import_art/art_picture_view.h"
 #include "window/import_art/import_art_form.h"
@@ -39,11 +40,11 @@ Art random_screen_art() {
 }
 
 void BM_export_art(benchmark::State& state) {
-    const auto format = static_cast<ExportFormat>(state.range(0));
+    const auto format = exported_formats.at(static_cast<std::size_t>(state.range(0)));
     const Art art = random_screen_art();
     const QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("end.")).toStdString() +
-                             std::string(extension_of_format(format));
+                             std::string(extension_written(format));
     for (auto _ : state) {
         if (!export_art(art, format, date, path).written) {
             throw std::runtime_error("the art was not written");
@@ -113,7 +114,7 @@ void BM_open_import_window(benchmark::State& state) {
         if (!bytes) {
             throw std::runtime_error("the art file was not read");
         }
-        ArtReading reading = read_art(*bytes, art_format_for(path, *bytes));
+        ArtReading reading = read_format(art_format_for(path, *bytes), *bytes);
         if (!reading.succeeded()) {
             throw std::runtime_error("the art was not read");
         }

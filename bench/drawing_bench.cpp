@@ -34,27 +34,31 @@ void BM_do_filling(benchmark::State& state) {
 BENCHMARK(BM_do_filling);
 
 void BM_do_h_line(benchmark::State& state) {
-    run(state,
-        [](EditorState& screen) { return do_h_line(screen, chr, clr, 0, last_column, last_row); });
+    run(state, [](EditorState& screen) {
+        return do_h_line(screen,
+                         {.chr = chr, .clr = clr, .x1 = 0, .x2 = last_column, .y1 = last_row});
+    });
 }
 BENCHMARK(BM_do_h_line);
 
 void BM_do_v_line(benchmark::State& state) {
-    run(state,
-        [](EditorState& screen) { return do_v_line(screen, chr, clr, last_column, 0, last_row); });
+    run(state, [](EditorState& screen) {
+        return do_v_line(screen,
+                         {.chr = chr, .clr = clr, .x1 = last_column, .y1 = 0, .y2 = last_row});
+    });
 }
 BENCHMARK(BM_do_v_line);
 
 void BM_do_rectangle(benchmark::State& state) {
     run(state, [](EditorState& screen) {
-        return do_rectangle(screen, chr, clr, 0, last_column, 0, last_row);
+        return do_rectangle(screen, {chr, clr, 0, last_column, 0, last_row});
     });
 }
 BENCHMARK(BM_do_rectangle);
 
 void BM_do_f_rectangle(benchmark::State& state) {
     run(state, [](EditorState& screen) {
-        return do_f_rectangle(screen, chr, clr, 0, last_column, 0, last_row);
+        return do_f_rectangle(screen, {chr, clr, 0, last_column, 0, last_row});
     });
 }
 BENCHMARK(BM_do_f_rectangle);
@@ -65,7 +69,9 @@ void do_text_of_a_row(benchmark::State& state, const std::string& character) {
     for (int column = 0; column <= last_column; ++column) {
         text += character;
     }
-    run(state, [&text](EditorState& screen) { return do_text(screen, clr, 0, last_row, text); });
+    run(state, [&text](EditorState& screen) {
+        return do_text(screen, {.clr = clr, .x1 = 0, .y1 = last_row, .txt = text});
+    });
 }
 
 void BM_do_text_ascii(benchmark::State& state) { do_text_of_a_row(state, "A"); }

@@ -279,7 +279,7 @@ void MemorySoak::export_picture() {
 
 void MemorySoak::draw() {
     ToolPanelWidgets& tools = *form_.tool_panel;
-    tools.tool_button[fill_tool]->click();
+    tools.tool_button[tool_number(Tool::fill)]->click();
     tools.chr_box->setText(QString::number(random_below(256)));
     tools.clr_box->setText(QString::number(random_below(256)));
     tools.do_button->click();

@@ -19,8 +19,8 @@
 namespace tilvern::bench {
 namespace {
 
-void send_mouse(QWidget* widget, QEvent::Type type, Cell cell, Qt::MouseButtons buttons) {
-    const QPointF point = WholeScreenGrid::cell_rect(cell).center();
+void send_mouse(WholeScreenGrid* widget, QEvent::Type type, Cell cell, Qt::MouseButtons buttons) {
+    const QPointF point = widget->cell_rect(cell).center();
     QMouseEvent event(type, point, widget->mapToGlobal(point),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
                       Qt::NoModifier);

@@ -1,6 +1,7 @@
 #include "convert/command_line.h"
 
 #include "formats/art_limits.h"
+#include "formats/format_table.h"
 
 #include <array>
 #include <charconv>
@@ -138,6 +139,11 @@ class ArgumentReader {
 };
 
 // The request the options make, or what is wrong with them.
+// A name whose extension stands for no format is a screen file's.
+FileFormat format_by_name(std::string_view path, FileDirection direction) {
+    return format_of_name(path, direction).value_or(FileFormat::screen);
+}
+
 CommandLine settle(const GivenOptions& given) {
     if (given.files.size() < 2) {
         return UsageError{given.files.empty() ? "missing INPUT and OUTPUT" : "missing OUTPUT"};
@@ -154,9 +160,9 @@ CommandLine settle(const GivenOptions& given) {
     if (!given.to && request.writes_standard_output()) {
         return UsageError{"standard output's format must be named by --to"};
     }
-    request.from = given.from.value_or(input_format_by_name(request.input));
+    request.from = given.from.value_or(format_by_name(request.input, FileDirection::reading));
     request.from_named = given.from.has_value();
-    request.to = given.to.value_or(output_format_by_name(request.output));
+    request.to = given.to.value_or(format_by_name(request.output, FileDirection::writing));
     if (!can_read(request.from)) {
         return UsageError{"the input cannot be " + std::string(format_name(request.from)) +
                           ", which is only written"};

@@ -4,7 +4,7 @@
 // usage error that says what is wrong. Every choice is settled here, the
 // formats included, so that a conversion never meets a bad request.
 
-#include "convert/file_format.h"
+#include "formats/file_format.h"
 #include "formats/screen_art.h"
 #include "text_mode/screen_pixels.h"
 

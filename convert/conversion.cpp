@@ -5,6 +5,7 @@
 #include "convert/output_bytes.h"
 #include "convert/output_writing.h"
 #include "document/screen_file.h"
+#include "formats/art_limits.h"
 
 namespace tilvern {
 namespace {
@@ -23,11 +24,11 @@ ConversionOutcome failure(std::string line) {
 // those begin an XBin: that is read whole, as art is.
 InputReading read_input(const ConvertRequest& request) {
     if (request.from != FileFormat::screen) {
-        return read_whole_input(request.input, max_art_file_size);
+        return read_whole_input(request.input, max_art_file_bytes);
     }
     InputReading start = read_input_start(request.input, screen_file_size);
     if (start.succeeded && format_to_read(request, start.bytes) == FileFormat::xbin) {
-        return read_whole_input(request.input, max_art_file_size);
+        return read_whole_input(request.input, max_art_file_bytes);
     }
     return start;
 }
@@ -53,7 +54,7 @@ ConversionOutcome run_conversion(const ConvertRequest& request, CalendarDate tod
     if (!reading.screen) {
         return failure("cannot read " + input_name(request) + ": " + reading.why_not);
     }
-    const std::optional<OutputBytes> output =
+    const std::optional<FormatBytes> output =
         output_bytes(*reading.screen, request.to, request.picture, today);
     if (!output) {
         return failure("cannot write " + output_name(request) + ": out of memory");

@@ -10,10 +10,6 @@
 
 namespace tilvern {
 
-// The largest art file read whole: 64 MiB, four times the largest art the
-// readers make (formats/art_limits.h), so that a file past it is no art.
-inline constexpr std::size_t max_art_file_size = std::size_t{64} << 20;
-
 struct InputReading {
     bool succeeded = false;
     std::vector<std::uint8_t> bytes;

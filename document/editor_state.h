@@ -12,16 +12,17 @@
 
 namespace tilvern {
 
-// The tools, numbered as the tool buttons are.
-enum Tool : std::int16_t {
-    fill_tool = 0,
-    h_line_tool = 1,
-    v_line_tool = 2,
-    rectangle_tool = 3,
-    f_rectangle_tool = 4,
-    text_tool = 5,
+// The tools, by the numbers of their buttons (tools/tool_table.h holds what
+// each one is). The selected tool is the index of the button pressed last,
+// so a Tool may also hold a 16-bit number that names no tool.
+enum class Tool : std::int16_t {
+    fill = 0,
+    h_line = 1,
+    v_line = 2,
+    rectangle = 3,
+    f_rectangle = 4,
+    text = 5,
 };
-inline constexpr int tool_count = text_tool + 1;
 
 struct EditorState {
     // The screen: character codes and colour attributes, cell for cell.
@@ -42,7 +43,7 @@ struct EditorState {
     std::uint8_t y2_val = 0;
     std::string txt_val; // UTF-8, as typed into the text box
 
-    std::int16_t tool = fill_tool;
+    Tool tool = Tool::fill;
 };
 
 } // namespace tilvern

@@ -92,7 +92,7 @@ class Canvas {
 
     Art art() && {
         lay_out();
-        return Art(width_, height_, std::move(cells_), ArtFormat::ansi);
+        return Art(width_, height_, std::move(cells_), FileFormat::ansi);
     }
 
   private:

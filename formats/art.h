@@ -3,6 +3,8 @@
 // attribute byte (as on the screen), stored row after row, with what its
 // SAUCE record said when it had a sane one, and the format it came from.
 
+#include "formats/file_format.h"
+
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +24,6 @@ struct ArtCell {
 // What a cell holds until the art writes it: a blank in light grey on black.
 inline constexpr ArtCell unwritten_cell{32, 7};
 
-enum class ArtFormat { ansi, binary_text, xbin };
-
 // The fields of a SAUCE record the art's reader took in. The width is the
 // one the record gives for the art's type (0 when it gives none), the
 // height likewise.
@@ -41,13 +41,13 @@ struct SauceInfo {
 class Art {
   public:
     // width x height unwritten cells.
-    Art(int width, int height, ArtFormat format);
+    Art(int width, int height, FileFormat format);
     // The cells as given, row after row; there must be width x height.
-    Art(int width, int height, std::vector<ArtCell> cells, ArtFormat format);
+    Art(int width, int height, std::vector<ArtCell> cells, FileFormat format);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    ArtFormat format() const { return format_; }
+    FileFormat format() const { return format_; }
     const std::vector<ArtCell>& cells() const { return cells_; }
 
     bool contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
@@ -74,7 +74,7 @@ class Art {
     int width_;
     int height_;
     std::vector<ArtCell> cells_;
-    ArtFormat format_;
+    FileFormat format_;
     std::optional<SauceInfo> sauce_;
 };
 

@@ -30,7 +30,7 @@ ArtReading read_binary_text(std::span<const std::uint8_t> file, std::optional<in
     const std::size_t rows = (sauced.data.size() + row_size - 1) / row_size;
     const int height = static_cast<int>(std::min(rows, static_cast<std::size_t>(max_art_height)));
 
-    Art art(art_width, height, ArtFormat::binary_text);
+    Art art(art_width, height, FileFormat::binary_text);
     const std::size_t cells =
         std::min(sauced.data.size() / 2, static_cast<std::size_t>(height) * art_width);
     for (std::size_t i = 0; i < cells; ++i) {

@@ -23,13 +23,21 @@ Span overlap(std::int64_t from, std::int64_t to, std::int64_t art_size, std::int
 } // namespace
 
 Art art_of_screen(const Plane& characters, const Plane& attributes) {
-    Art art(screen_width, screen_height, ArtFormat::binary_text);
+    Art art(screen_width, screen_height, FileFormat::screen);
     for (int y = 0; y < screen_height; ++y) {
         for (int x = 0; x < screen_width; ++x) {
             art.at(x, y) = ArtCell{characters(x, y), attributes(x, y)};
         }
     }
     return art;
+}
+
+ScreenSnapshot screen_of_art(const Art& art, CellPosition from) {
+    ScreenSnapshot screen;
+    screen.screen_chr.bytes().fill(unwritten_cell.character);
+    screen.screen_clr.bytes().fill(unwritten_cell.attribute);
+    place_art(art, from, {0, 0}, screen.screen_chr, screen.screen_clr);
+    return screen;
 }
 
 void place_art(const Art& art, CellPosition from, CellPosition to, Plane& characters,

@@ -124,7 +124,7 @@ ArtReading read_xbin(std::span<const std::uint8_t> file) {
     const SaucedBytes sauced = split_sauce(file);
     const auto cells = sauced.data.subspan(std::min(cells_start, sauced.data.size()));
 
-    Art art(header.width, std::min(header.height, max_art_height), ArtFormat::xbin);
+    Art art(header.width, std::min(header.height, max_art_height), FileFormat::xbin);
     CellSink sink(art);
     if (header.has(compressed)) {
         read_compressed(cells, sink);

@@ -7,6 +7,7 @@
 #include "art_files/art_file_reading.h"
 #include "art_files/art_picture.h"
 #include "art_files/import_boxes.h"
+#include "formats/format_table.h"
 #include "formats/screen_art.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::span<const std::uint8_t> file(data + header_size, size - header_size);
     const char* name = names[data[0] % names.size()];
-    const ArtReading reading = read_art(file, art_format_for(name, file));
+    const ArtReading reading = read_format(art_format_for(name, file), file);
     if (!reading.succeeded()) {
         return 0;
     }

@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     blank_and_text += call.text;
     TILVERN_FUZZ_CHECK(tilvern::codes_of_text(blank_and_text) == blank_first);
 
-    const tilvern::OperationOutcome outcome =
-        tilvern::do_text(state, call.colour, call.column, call.row, call.text);
+    const tilvern::OperationOutcome outcome = tilvern::do_text(
+        state, {.clr = call.colour, .x1 = call.column, .y1 = call.row, .txt = call.text});
     TILVERN_FUZZ_CHECK(outcome.has_value() == call.text.empty());
     if (outcome) {
         TILVERN_FUZZ_CHECK(*outcome == "Error: text's missing!");

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <png.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace tilvern {
@@ -33,9 +35,13 @@ class PngWriter {
     png_infop info_;
 };
 
-void append(png_structp png, png_bytep data, png_size_t size) {
-    auto& bytes = *static_cast<PngBytes*>(png_get_io_ptr(png));
-    bytes.insert(bytes.end(), data, data + size);
+// libpng's output, handed to the sink; a failed write is libpng's error,
+// which longjmps back to write_lines with nothing here left unfreed.
+void to_sink(png_structp png, png_bytep data, png_size_t size) {
+    const auto& sink = *static_cast<const PngByteSink*>(png_get_io_ptr(png));
+    if (!sink(std::span<const std::uint8_t>(data, size))) {
+        png_error(png, "write failed");
+    }
 }
 
 void no_flush(png_structp) {}
@@ -72,28 +78,29 @@ void choose_compression(png_structp png) {
 
 // Only plain data lives in this frame, which libpng's errors longjmp back
 // to: nothing is left unfreed or half made on the way.
-bool write_png(const ColourPicture& picture, PngWriter& writer, std::uint8_t* packed_row,
-               PngBytes& bytes) {
+bool write_lines(int width, int height, const PictureLineSource& lines, const PngByteSink& sink,
+                 PngWriter& writer, std::uint8_t* packed_line) {
     png_structp png = writer.png();
     png_infop info = writer.info();
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
-    png_set_write_fn(png, &bytes, append, no_flush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
-                 static_cast<png_uint_32>(picture.height), 4, PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_write_fn(png, const_cast<PngByteSink*>(&sink), to_sink, no_flush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     std::array<png_color, colour_count> palette{};
     std::transform(vga_palette.begin(), vga_palette.end(), palette.begin(), png_colour);
     png_set_PLTE(png, info, palette.data(), colour_count);
     choose_compression(png);
     png_write_info(png, info);
-    const std::uint8_t* row = picture.colours.data();
-    for (int y = 0; y < picture.height; ++y, row += picture.width) {
-        if (!pack_row(row, picture.width, packed_row)) {
+    for (int y = 0; y < height; ++y) {
+        const std::span<const std::uint8_t> line = lines(y);
+        if (line.size() != static_cast<std::size_t>(width) ||
+            !pack_row(line.data(), width, packed_line)) {
             return false;
         }
-        png_write_row(png, packed_row);
+        png_write_row(png, packed_line);
     }
     png_write_end(png, nullptr);
     return true;
@@ -101,15 +108,52 @@ bool write_png(const ColourPicture& picture, PngWriter& writer, std::uint8_t* pa
 
 } // namespace
 
+bool write_png(int width, int height, const PictureLineSource& lines, const PngByteSink& sink) {
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    std::vector<std::uint8_t> packed_line(static_cast<std::size_t>(width + 1) / 2);
+    PngWriter writer;
+    return writer.made() && write_lines(width, height, lines, sink, writer, packed_line.data());
+}
+
+bool write_png(TextPictureLines& lines, const PngByteSink& sink) {
+    return write_png(
+        lines.width(), lines.height(), [&lines](int y) { return lines.line(y); }, sink);
+}
+
+PngByteSink file_descriptor_sink(int descriptor) {
+    return [descriptor](std::span<const std::uint8_t> bytes) {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                return false;
+            }
+            bytes = bytes.subspan(static_cast<std::size_t>(written));
+        }
+        return true;
+    };
+}
+
 std::optional<PngBytes> encode_png(const ColourPicture& picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.colours.size() != static_cast<std::size_t>(picture.width) * picture.height) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> packed_row(static_cast<std::size_t>(picture.width + 1) / 2);
-    PngWriter writer;
     PngBytes bytes;
-    if (!writer.made() || !write_png(picture, writer, packed_row.data(), bytes)) {
+    const auto line = [&picture](int y) {
+        const auto width = static_cast<std::size_t>(picture.width);
+        return std::span<const std::uint8_t>(picture.colours)
+            .subspan(static_cast<std::size_t>(y) * width, width);
+    };
+    const auto append = [&bytes](std::span<const std::uint8_t> more) {
+        bytes.insert(bytes.end(), more.begin(), more.end());
+        return true;
+    };
+    if (!write_png(picture.width, picture.height, line, append)) {
         return std::nullopt;
     }
     return bytes;

@@ -1,38 +1,18 @@
 #pragma once
 // The screen as PC text mode shows it: each cell its code's glyph in its
 // foreground (attribute mod 16) on its background (attribute div 16), cell
-// (x, y) at (8x, 16y), 640 x 368 in all at scale 1. Drawn as VGA colour
-// numbers, one a pixel, from which the RGB pixels and the PNG file's
-// palette entries both come.
+// (x, y) at (8x, 16y), 640 x 368 in all at scale 1 and in the plain shape.
+// Drawn as VGA colour numbers, one a pixel, from which the RGB pixels and
+// the PNG file's palette entries both come.
 
 #include "document/plane.h"
-#include "text_mode/glyph_table.h"
+#include "text_mode/picture_shape.h"
+#include "text_mode/text_picture_lines.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace tilvern {
-
-inline constexpr int min_picture_scale = 1;
-inline constexpr int max_picture_scale = 8;
-
-constexpr bool is_picture_scale(int scale) {
-    return scale >= min_picture_scale && scale <= max_picture_scale;
-}
-
-struct PictureShape {
-    // Each pixel drawn as scale x scale, 1..8.
-    int scale = 1;
-    // Cells 9 pixels wide, as VGA text mode shows them (720 x 368): the
-    // ninth column repeats the eighth for the line-drawing codes 192..223,
-    // which so join across cells, and is background for every other code.
-    bool nine_dot = false;
-
-    int cell_width() const { return (nine_dot ? glyph_width + 1 : glyph_width) * scale; }
-    int cell_height() const { return glyph_height * scale; }
-    int width() const { return screen_width * cell_width(); }
-    int height() const { return screen_height * cell_height(); }
-};
 
 // One colour number 0..15 a pixel, row after row from the top.
 struct ColourPicture {
@@ -52,8 +32,9 @@ struct RgbPicture {
     friend bool operator==(const RgbPicture&, const RgbPicture&) = default;
 };
 
-// Whether code's ninth column repeats its eighth in nine-dot cells.
-constexpr bool extends_into_ninth_column(std::uint8_t code) { return code >= 192 && code <= 223; }
+// The screen's rows of cells, for TextPictureLines; the planes must outlive
+// it.
+CellRowSource screen_rows(const Plane& chr, const Plane& clr);
 
 // The screen's characters and attributes drawn in the shape, whose scale
 // must be a picture scale.

@@ -1,9 +1,9 @@
 #include "tools/do_command.h"
 
 #include "document/attribute.h"
-#include "document/filling.h"
 #include "tools/drawing_operations.h"
 #include "tools/number_reading.h"
+#include "tools/tool_table.h"
 
 #include <array>
 #include <cstdint>
@@ -56,28 +56,18 @@ ToolResult result_of(OperationOutcome refusal) {
     return {std::move(refusal), drew};
 }
 
+// The values this press stored, as the operations take them.
+Figure figure_of(const EditorState& state) {
+    return {state.chr_val, state.clr_val, state.x1_val, state.x2_val,
+            state.y1_val,  state.y2_val,  state.txt_val};
+}
+
 ToolResult call_tool_operation(EditorState& state) {
-    switch (state.tool) {
-    case fill_tool:
-        do_filling(state, state.chr_val, state.clr_val);
-        return {std::nullopt, true};
-    case h_line_tool:
-        return result_of(do_h_line(state, state.chr_val, state.clr_val, state.x1_val, state.x2_val,
-                                   state.y1_val));
-    case v_line_tool:
-        return result_of(do_v_line(state, state.chr_val, state.clr_val, state.x1_val, state.y1_val,
-                                   state.y2_val));
-    case rectangle_tool:
-        return result_of(do_rectangle(state, state.chr_val, state.clr_val, state.x1_val,
-                                      state.x2_val, state.y1_val, state.y2_val));
-    case f_rectangle_tool:
-        return result_of(do_f_rectangle(state, state.chr_val, state.clr_val, state.x1_val,
-                                        state.x2_val, state.y1_val, state.y2_val));
-    case text_tool:
-        return result_of(do_text(state, state.clr_val, state.x1_val, state.y1_val, state.txt_val));
-    default:
+    const ToolRow* row = find_tool(state.tool);
+    if (row == nullptr) {
         return {std::nullopt, false};
     }
+    return result_of(row->operation(state, figure_of(state)));
 }
 
 } // namespace

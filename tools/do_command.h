@@ -2,7 +2,7 @@
 // The Do command: it takes the text of `txt_box`, checks the six number
 // boxes in the order chr, clr, x 1, x 2, y 1, y 2, storing each value in the
 // editor state as soon as its box passes, and calls the operation of the
-// selected tool with the stored values.
+// selected tool's row of the tool table with the stored values.
 
 #include "document/editor_state.h"
 #include "tools/tool_box_texts.h"

@@ -1,5 +1,6 @@
 #include "tools/drawing_operations.h"
 
+#include "document/filling.h"
 #include "tools/text_codes.h"
 
 #include <algorithm>
@@ -30,11 +31,11 @@ OperationOutcome check_order(int first, int second, std::string_view above_text,
     return std::nullopt;
 }
 
-OperationOutcome check_rectangle(int rect_x1, int rect_x2, int rect_y1, int rect_y2) {
-    if (auto refusal = check_order(rect_x1, rect_x2, x1_above_x2, x1_equals_x2)) {
+OperationOutcome check_rectangle(const Figure& rect) {
+    if (auto refusal = check_order(rect.x1, rect.x2, x1_above_x2, x1_equals_x2)) {
         return refusal;
     }
-    return check_order(rect_y1, rect_y2, rect_y1_above_y2, y1_equals_y2);
+    return check_order(rect.y1, rect.y2, rect_y1_above_y2, y1_equals_y2);
 }
 
 // The part of first..last (both included) that lies within 0..size - 1;
@@ -50,99 +51,110 @@ Span on_screen_part(int first, int last, int size) {
 
 // The character first, then its colour; both planes are always written
 // together.
-void write_cell(EditorState& state, int x, int y, std::uint8_t chr, std::uint8_t clr) {
-    state.screen_chr(x, y) = chr;
-    state.screen_clr(x, y) = clr;
+void write_cell(ScreenPlanes screen, int x, int y, std::uint8_t chr, std::uint8_t clr) {
+    screen.chr(x, y) = chr;
+    screen.clr(x, y) = clr;
 }
 
 // The callers draw only the part of a figure that lies on the screen, so
 // arguments beyond the edges never reach the planes.
-void draw_row(EditorState& state, std::uint8_t chr, std::uint8_t clr, int x1, int x2, int y) {
+void draw_row(ScreenPlanes screen, std::uint8_t chr, std::uint8_t clr, int x1, int x2, int y) {
     if (!is_row_on_screen(y)) {
         return;
     }
     const Span columns = on_screen_part(x1, x2, screen_width);
     for (int x = columns.first; x <= columns.last; ++x) {
-        write_cell(state, x, y, chr, clr);
+        write_cell(screen, x, y, chr, clr);
     }
 }
 
-void draw_column(EditorState& state, std::uint8_t chr, std::uint8_t clr, int x, int y1, int y2) {
+void draw_column(ScreenPlanes screen, std::uint8_t chr, std::uint8_t clr, int x, int y1, int y2) {
     if (!is_column_on_screen(x)) {
         return;
     }
     const Span rows = on_screen_part(y1, y2, screen_height);
     for (int y = rows.first; y <= rows.last; ++y) {
-        write_cell(state, x, y, chr, clr);
+        write_cell(screen, x, y, chr, clr);
     }
 }
 
 // The rectangle's own checks refuse every call that one of its edges would.
 void expect_drawn([[maybe_unused]] const OperationOutcome& edge) { assert(!edge); }
 
+// The rectangle's edge along row y, for do_h_line, which takes its row from
+// y1, and along column x, for do_v_line, which takes its column from x1.
+Figure row_of(Figure rect, int y) {
+    rect.y1 = y;
+    return rect;
+}
+Figure column_of(Figure rect, int x) {
+    rect.x1 = x;
+    return rect;
+}
+
 } // namespace
 
-OperationOutcome do_h_line(EditorState& state, std::uint8_t line_chr, std::uint8_t line_clr,
-                           int line_x1, int line_x2, int line_y) {
-    if (auto refusal = check_order(line_x1, line_x2, x1_above_x2, x1_equals_x2)) {
-        return refusal;
-    }
-    draw_row(state, line_chr, line_clr, line_x1, line_x2, line_y);
+OperationOutcome fill_screen(ScreenPlanes screen, const Figure& figure) {
+    do_filling(screen, figure.chr, figure.clr);
     return std::nullopt;
 }
 
-OperationOutcome do_v_line(EditorState& state, std::uint8_t line_chr, std::uint8_t line_clr,
-                           int line_x, int line_y1, int line_y2) {
-    if (auto refusal = check_order(line_y1, line_y2, line_y1_above_y2, y1_equals_y2)) {
+OperationOutcome do_h_line(ScreenPlanes screen, const Figure& line) {
+    if (auto refusal = check_order(line.x1, line.x2, x1_above_x2, x1_equals_x2)) {
         return refusal;
     }
-    draw_column(state, line_chr, line_clr, line_x, line_y1, line_y2);
+    draw_row(screen, line.chr, line.clr, line.x1, line.x2, line.y1);
     return std::nullopt;
 }
 
-OperationOutcome do_rectangle(EditorState& state, std::uint8_t rect_chr, std::uint8_t rect_clr,
-                              int rect_x1, int rect_x2, int rect_y1, int rect_y2) {
-    if (auto refusal = check_rectangle(rect_x1, rect_x2, rect_y1, rect_y2)) {
+OperationOutcome do_v_line(ScreenPlanes screen, const Figure& line) {
+    if (auto refusal = check_order(line.y1, line.y2, line_y1_above_y2, y1_equals_y2)) {
+        return refusal;
+    }
+    draw_column(screen, line.chr, line.clr, line.x1, line.y1, line.y2);
+    return std::nullopt;
+}
+
+OperationOutcome do_rectangle(ScreenPlanes screen, const Figure& rect) {
+    if (auto refusal = check_rectangle(rect)) {
         return refusal;
     }
     // Top, left, right, bottom: the corners are written twice, with the same
     // values, and the cells inside keep their contents.
-    expect_drawn(do_h_line(state, rect_chr, rect_clr, rect_x1, rect_x2, rect_y1));
-    expect_drawn(do_v_line(state, rect_chr, rect_clr, rect_x1, rect_y1, rect_y2));
-    expect_drawn(do_v_line(state, rect_chr, rect_clr, rect_x2, rect_y1, rect_y2));
-    expect_drawn(do_h_line(state, rect_chr, rect_clr, rect_x1, rect_x2, rect_y2));
+    expect_drawn(do_h_line(screen, row_of(rect, rect.y1)));
+    expect_drawn(do_v_line(screen, column_of(rect, rect.x1)));
+    expect_drawn(do_v_line(screen, column_of(rect, rect.x2)));
+    expect_drawn(do_h_line(screen, row_of(rect, rect.y2)));
     return std::nullopt;
 }
 
-OperationOutcome do_f_rectangle(EditorState& state, std::uint8_t rect_chr, std::uint8_t rect_clr,
-                                int rect_x1, int rect_x2, int rect_y1, int rect_y2) {
-    if (auto refusal = check_rectangle(rect_x1, rect_x2, rect_y1, rect_y2)) {
+OperationOutcome do_f_rectangle(ScreenPlanes screen, const Figure& rect) {
+    if (auto refusal = check_rectangle(rect)) {
         return refusal;
     }
-    const Span rows = on_screen_part(rect_y1, rect_y2, screen_height);
+    const Span rows = on_screen_part(rect.y1, rect.y2, screen_height);
     for (int y = rows.first; y <= rows.last; ++y) {
-        draw_row(state, rect_chr, rect_clr, rect_x1, rect_x2, y);
+        draw_row(screen, rect.chr, rect.clr, rect.x1, rect.x2, y);
     }
     return std::nullopt;
 }
 
-OperationOutcome do_text(EditorState& state, std::uint8_t text_clr, int text_x, int text_y,
-                         std::string_view text_txt) {
-    const std::vector<std::uint8_t> codes = codes_of_text(text_txt);
+OperationOutcome do_text(ScreenPlanes screen, const Figure& text) {
+    const std::vector<std::uint8_t> codes = codes_of_text(text.txt);
     if (codes.empty()) {
         return std::string(text_missing);
     }
-    if (is_row_on_screen(text_y)) {
+    if (is_row_on_screen(text.y1)) {
         // Wide arithmetic, so a long text far off the left edge cannot
         // overflow; the characters beyond column 79 are dropped, never
         // wrapped.
-        const long long start = text_x;
+        const long long start = text.x1;
         const long long first_column = std::max(start, 0LL);
         const long long last_column =
             std::min(start + static_cast<long long>(codes.size()) - 1, screen_width - 1LL);
         for (long long column = first_column; column <= last_column; ++column) {
-            write_cell(state, static_cast<int>(column), text_y,
-                       codes[static_cast<std::size_t>(column - start)], text_clr);
+            write_cell(screen, static_cast<int>(column), text.y1,
+                       codes[static_cast<std::size_t>(column - start)], text.clr);
         }
     }
     return std::nullopt;

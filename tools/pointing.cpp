@@ -1,6 +1,6 @@
 #include "tools/pointing.h"
 
-#include "document/editor_state.h"
+#include "tools/tool_table.h"
 
 #include <algorithm>
 #include <vector>
@@ -37,56 +37,62 @@ std::vector<std::string> box_names(const PointedBoxes& boxes, bool with_texts) {
     return names;
 }
 
+DragShape drag_of(Tool tool) {
+    const ToolRow* row = find_tool(tool);
+    return row == nullptr ? DragShape::none : row->drag;
+}
+
 } // namespace
 
-PointedBoxes boxes_for_drag(int tool, Cell a, Cell b) {
+PointedBoxes boxes_for_drag(Tool tool, Cell a, Cell b) {
     const int left = std::min(a.x, b.x);
     const int right = std::max(a.x, b.x);
     const int top = std::min(a.y, b.y);
     const int bottom = std::max(a.y, b.y);
-    switch (tool) {
-    case h_line_tool:
-        return {number(left), number(right), number(a.y), std::nullopt};
-    case v_line_tool:
-        return {number(a.x), std::nullopt, number(top), number(bottom)};
-    case rectangle_tool:
-    case f_rectangle_tool:
-        return {number(left), number(right), number(top), number(bottom)};
-    case text_tool:
-        return {number(a.x), std::nullopt, number(a.y), std::nullopt};
-    default:
+    switch (drag_of(tool)) {
+    case DragShape::none:
         return {};
+    case DragShape::row:
+        return {number(left), number(right), number(a.y), std::nullopt};
+    case DragShape::column:
+        return {number(a.x), std::nullopt, number(top), number(bottom)};
+    case DragShape::rectangle:
+        return {number(left), number(right), number(top), number(bottom)};
+    case DragShape::text_start:
+        return {number(a.x), std::nullopt, number(a.y), std::nullopt};
     }
+    return {};
 }
 
-PointedBoxes boxes_for_click(int tool, Cell cell) {
-    if (tool < h_line_tool || tool > text_tool) {
+PointedBoxes boxes_for_click(Tool tool, Cell cell) {
+    const ToolRow* row = find_tool(tool);
+    if (row == nullptr || !row->pairs.x1 || !row->pairs.y1) {
         return {};
     }
     return {number(cell.x), std::nullopt, number(cell.y), std::nullopt};
 }
 
-std::optional<CellArea> area_for_drag(int tool, Cell a, Cell b, int text_length) {
+std::optional<CellArea> area_for_drag(Tool tool, Cell a, Cell b, int text_length) {
     const Cell top_left{std::min(a.x, b.x), std::min(a.y, b.y)};
     const Cell bottom_right{std::max(a.x, b.x), std::max(a.y, b.y)};
-    switch (tool) {
-    case h_line_tool:
+    switch (drag_of(tool)) {
+    case DragShape::none:
+        return std::nullopt;
+    case DragShape::row:
         return CellArea{{top_left.x, a.y}, {bottom_right.x, a.y}};
-    case v_line_tool:
+    case DragShape::column:
         return CellArea{{a.x, top_left.y}, {a.x, bottom_right.y}};
-    case rectangle_tool:
-    case f_rectangle_tool:
+    case DragShape::rectangle:
         return CellArea{top_left, bottom_right};
-    case text_tool: {
+    case DragShape::text_start: {
         const int last = std::clamp(a.x + text_length - 1, a.x, screen_width - 1);
         return CellArea{a, {last, a.y}};
     }
-    default:
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
-std::string drag_hint(int tool) {
+std::string drag_hint(Tool tool) {
     const std::vector<std::string> names = box_names(boxes_for_drag(tool, {}, {}), false);
     return names.empty() ? "a drag sets no box" : "a drag sets " + listed(names);
 }

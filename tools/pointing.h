@@ -5,6 +5,7 @@
 // words that name it. Nothing here draws; the boxes are filled as if typed,
 // and Do draws as it always does.
 
+#include "document/editor_state.h"
 #include "document/viewport_cells.h"
 
 #include <optional>
@@ -24,17 +25,19 @@ struct PointedBoxes {
     friend bool operator==(const PointedBoxes&, const PointedBoxes&) = default;
 };
 
-// A drag from a to b, by tool (0 Fill .. 5 Text):
-//  - H-line: x 1 and x 2 the lesser and greater column, y 1 a's row;
-//  - V-line: x 1 a's column, y 1 and y 2 the lesser and greater row;
-//  - Rectangle and F-rectangle: the lesser and greater of each pair;
-//  - Text: x 1 and y 1 are a's;
-//  - Fill, or a number that is no tool: nothing.
-[[nodiscard]] PointedBoxes boxes_for_drag(int tool, Cell a, Cell b);
+// A drag from a to b, by the drag shape of the tool's row in the tool table:
+//  - a row (H-line): x 1 and x 2 the lesser and greater column, y 1 a's row;
+//  - a column (V-line): x 1 a's column, y 1 and y 2 the lesser and greater
+//    row;
+//  - a rectangle (Rectangle and F-rectangle): the lesser and greater of each
+//    pair;
+//  - a text's start (Text): x 1 and y 1 are a's;
+//  - none (Fill), or a number that is no tool: nothing.
+[[nodiscard]] PointedBoxes boxes_for_drag(Tool tool, Cell a, Cell b);
 
 // A Shift+click on cell: x 1 and y 1 for every tool that shows them (all
 // but Fill).
-[[nodiscard]] PointedBoxes boxes_for_click(int tool, Cell cell);
+[[nodiscard]] PointedBoxes boxes_for_click(Tool tool, Cell cell);
 
 // The cells from first to last (both included, first above and left of
 // last) that a tool would draw.
@@ -47,11 +50,11 @@ struct CellArea {
 // The area the tool would draw once Do takes the drag's boxes: the line, the
 // rectangle, or the text's cells from a (text_length of them, clipped at the
 // screen's last column, at least one). Nothing for Fill.
-[[nodiscard]] std::optional<CellArea> area_for_drag(int tool, Cell a, Cell b, int text_length);
+[[nodiscard]] std::optional<CellArea> area_for_drag(Tool tool, Cell a, Cell b, int text_length);
 
 // What a drag by tool sets, as a status line says it before the drag:
 // "a drag sets x 1, x 2 and y 1", or "a drag sets no box".
-[[nodiscard]] std::string drag_hint(int tool);
+[[nodiscard]] std::string drag_hint(Tool tool);
 
 // What the boxes will hold, as a status line says it during a drag:
 // "sets x 1 3, x 2 12 and y 1 5", or "sets no box".

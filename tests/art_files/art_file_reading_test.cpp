@@ -3,7 +3,9 @@
 
 #include "art_files/art_file_reading.h"
 #include "formats/ansi_reading.h"
+#include "formats/art_limits.h"
 #include "formats/binary_text.h"
+#include "formats/format_table.h"
 #include "formats/xbin.h"
 #include "support/file_modes_bite.h"
 
@@ -61,7 +63,7 @@ class Scratch {
 struct FormatCase {
     const char* path;
     Bytes bytes;
-    ArtFormat format;
+    FileFormat format;
 };
 
 class ArtFormatFor : public testing::TestWithParam<FormatCase> {};
@@ -72,40 +74,40 @@ TEST_P(ArtFormatFor, ChoosesTheReaderByNameAndSignature) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ArtFormatFor,
-    testing::Values(FormatCase{"logo.ans", bytes_of("A"), ArtFormat::ansi},
-                    FormatCase{"logo.asc", bytes_of("A"), ArtFormat::ansi},
-                    FormatCase{"file_id.diz", bytes_of("A"), ArtFormat::ansi},
-                    FormatCase{"group.nfo", bytes_of("A"), ArtFormat::ansi},
-                    FormatCase{"read.me.txt", bytes_of("A"), ArtFormat::ansi},
-                    FormatCase{"noextension", bytes_of("A"), ArtFormat::ansi},
-                    FormatCase{"picture.png", bytes_of("A"), ArtFormat::ansi},
-                    FormatCase{"screen.bin", bytes_of("AB"), ArtFormat::binary_text},
-                    FormatCase{"/art/SCREEN.BIN", bytes_of("AB"), ArtFormat::binary_text},
-                    FormatCase{"dots.bin/logo", bytes_of("A"), ArtFormat::ansi},
-                    FormatCase{".bin", bytes_of("A"), ArtFormat::ansi},
-                    FormatCase{"logo.xb", bytes_of("not an xbin"), ArtFormat::xbin},
-                    FormatCase{"logo.XB", bytes_of(""), ArtFormat::xbin},
-                    FormatCase{"logo.ans", xbin_start, ArtFormat::xbin},
-                    FormatCase{"logo.bin", xbin_start, ArtFormat::xbin},
-                    FormatCase{"logo", xbin_start, ArtFormat::xbin},
-                    FormatCase{"logo.ans", bytes_of("XBIN"), ArtFormat::ansi}));
+    testing::Values(FormatCase{"logo.ans", bytes_of("A"), FileFormat::ansi},
+                    FormatCase{"logo.asc", bytes_of("A"), FileFormat::ansi},
+                    FormatCase{"file_id.diz", bytes_of("A"), FileFormat::ansi},
+                    FormatCase{"group.nfo", bytes_of("A"), FileFormat::ansi},
+                    FormatCase{"read.me.txt", bytes_of("A"), FileFormat::ansi},
+                    FormatCase{"noextension", bytes_of("A"), FileFormat::ansi},
+                    FormatCase{"picture.png", bytes_of("A"), FileFormat::ansi},
+                    FormatCase{"screen.bin", bytes_of("AB"), FileFormat::binary_text},
+                    FormatCase{"/art/SCREEN.BIN", bytes_of("AB"), FileFormat::binary_text},
+                    FormatCase{"dots.bin/logo", bytes_of("A"), FileFormat::ansi},
+                    FormatCase{".bin", bytes_of("A"), FileFormat::ansi},
+                    FormatCase{"logo.xb", bytes_of("not an xbin"), FileFormat::xbin},
+                    FormatCase{"logo.XB", bytes_of(""), FileFormat::xbin},
+                    FormatCase{"logo.ans", xbin_start, FileFormat::xbin},
+                    FormatCase{"logo.bin", xbin_start, FileFormat::xbin},
+                    FormatCase{"logo", xbin_start, FileFormat::xbin},
+                    FormatCase{"logo.ans", bytes_of("XBIN"), FileFormat::ansi}));
 
 TEST(ReadArt, ReadsAsTheFormatSays) {
     const Bytes pairs = bytes_of("A\x1f"
                                  "B\x2e"
                                  "C\x3d"
                                  "D\x4c");
-    const ArtReading binary = read_art(pairs, ArtFormat::binary_text, 2);
+    const ArtReading binary = read_format(FileFormat::binary_text, pairs, {.width = 2});
     ASSERT_TRUE(binary.succeeded());
     EXPECT_EQ(binary.art(), read_binary_text(pairs, 2).art());
     EXPECT_EQ(binary.art().height(), 2);
 
-    const ArtReading ansi = read_art(pairs, ArtFormat::ansi);
+    const ArtReading ansi = read_format(FileFormat::ansi, pairs);
     ASSERT_TRUE(ansi.succeeded());
     EXPECT_EQ(ansi.art(), read_ansi(pairs).art());
 
-    EXPECT_FALSE(read_art(pairs, ArtFormat::xbin).succeeded());
-    EXPECT_FALSE(read_art(pairs, ArtFormat::binary_text, 0).succeeded());
+    EXPECT_FALSE(read_format(FileFormat::xbin, pairs).succeeded());
+    EXPECT_FALSE(read_format(FileFormat::binary_text, pairs, {.width = 0}).succeeded());
 }
 
 TEST(ReadArtFile, ReadsEveryByte) {
@@ -144,10 +146,10 @@ TEST(ReadArtFile, RefusesAFileWithoutReadPermission) {
 
 TEST(ReadArtFile, TakesUpTo64MiBAndNoMore) {
     const Scratch scratch;
-    const auto limit = static_cast<off_t>(max_art_file_size);
+    const auto limit = static_cast<off_t>(max_art_file_bytes);
     const std::optional<Bytes> largest = read_art_file(scratch.sized("largest.bin", limit));
     ASSERT_TRUE(largest);
-    EXPECT_EQ(largest->size(), max_art_file_size);
+    EXPECT_EQ(largest->size(), max_art_file_bytes);
     EXPECT_FALSE(read_art_file(scratch.sized("too_large.bin", limit + 1)));
     EXPECT_FALSE(read_art_file(scratch.sized("far_too_large.bin", limit * 64)));
 }

@@ -17,7 +17,7 @@ namespace {
 Art random_art(int width, int height, unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> byte(0, 255);
-    Art art(width, height, ArtFormat::ansi);
+    Art art(width, height, FileFormat::ansi);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             art.at(x, y) = {static_cast<std::uint8_t>(byte(random)),
@@ -78,11 +78,11 @@ TEST(DrawArtColours, DrawsOnlyWhatLiesOnTheArt) {
     EXPECT_EQ(clipped, draw_art_colours(art, {0, 0, 5, 4}));
     EXPECT_EQ(draw_art_colours(art, {10, 0, 5, 5}), ColourPicture{});
     EXPECT_EQ(draw_art_colours(art, {0, 0, 0, 4}), ColourPicture{});
-    EXPECT_EQ(draw_art_colours(Art(80, 0, ArtFormat::ansi), {0, 0, 80, 23}), ColourPicture{});
+    EXPECT_EQ(draw_art_colours(Art(80, 0, FileFormat::ansi), {0, 0, 80, 23}), ColourPicture{});
 }
 
 TEST(ClippedToArt, KeepsThePartOnTheArt) {
-    const Art art(10, 4, ArtFormat::ansi);
+    const Art art(10, 4, FileFormat::ansi);
     EXPECT_EQ(clipped_to_art(art, {2, 1, 3, 2}), (ArtArea{2, 1, 3, 2}));
     EXPECT_EQ(clipped_to_art(art, {-3, -2, 8, 100}), (ArtArea{0, 0, 5, 4}));
     EXPECT_EQ(clipped_to_art(art, {9, 3, 5, 5}), (ArtArea{9, 3, 1, 1}));

@@ -44,7 +44,7 @@ ScreenSnapshot varied_screen() {
 
 std::vector<std::uint8_t> bytes_as(const ScreenSnapshot& screen, FileFormat format,
                                    PictureShape picture = {}) {
-    const std::optional<OutputBytes> output = output_bytes(screen, format, picture, date);
+    const std::optional<FormatBytes> output = output_bytes(screen, format, picture, date);
     EXPECT_TRUE(output.has_value());
     return output ? output->bytes : std::vector<std::uint8_t>{};
 }
@@ -132,7 +132,7 @@ TEST(Conversion, FollowsTheNamesByDefault) {
 
 // Binary text 100 cells wide and 30 rows tall, each cell telling its place.
 Art placed_art() {
-    Art art(100, 30, ArtFormat::binary_text);
+    Art art(100, 30, FileFormat::binary_text);
     for (int y = 0; y < art.height(); ++y) {
         for (int x = 0; x < art.width(); ++x) {
             art.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y + 100)};

@@ -153,13 +153,6 @@ ScreenSnapshot blocks_in_every_attribute() {
     return screen;
 }
 
-// ansilove's half blocks split the cell one row higher than Unifont's
-// (its lower half is nine rows tall): row 7 of codes 220 and 223 is where
-// the fonts differ, and is left out.
-bool drawn_alike(std::uint8_t code, int glyph_row) {
-    return glyph_row != 7 || (code != 220 && code != 223);
-}
-
 class AgainstAnsilove : public testing::TestWithParam<bool> {};
 
 TEST_P(AgainstAnsilove, DrawsTheBlanksAndBlocksOfEveryAttributeAlike) {
@@ -177,14 +170,9 @@ TEST_P(AgainstAnsilove, DrawsTheBlanksAndBlocksOfEveryAttributeAlike) {
     ASSERT_EQ(ours->height, theirs->height);
     const int cell_width = nine_dot ? 9 : 8;
     int differing = 0;
-    int compared = 0;
     for (int y = 0; y < ours->height && differing < 10; ++y) {
         for (int x = 0; x < ours->width && differing < 10; ++x) {
             const std::uint8_t code = screen.screen_chr(x / cell_width, y / 16);
-            if (!drawn_alike(code, y % 16)) {
-                continue;
-            }
-            ++compared;
             if (pixel_at(*ours, x, y) != pixel_at(*theirs, x, y)) {
                 ++differing;
                 ADD_FAILURE() << "pixel " << x << ", " << y << " (code " << int{code} << ") is "
@@ -193,7 +181,6 @@ TEST_P(AgainstAnsilove, DrawsTheBlanksAndBlocksOfEveryAttributeAlike) {
             }
         }
     }
-    EXPECT_GT(compared, ours->width * (ours->height - 23));
 }
 
 INSTANTIATE_TEST_SUITE_P(CellWidths, AgainstAnsilove, testing::Values(false, true),

@@ -16,7 +16,7 @@ TEST(EditorState, StartsWithZeroPlanesAndTheFillTool) {
     const EditorState state;
     EXPECT_TRUE(every_byte_is(state.screen_chr, 0));
     EXPECT_TRUE(every_byte_is(state.screen_clr, 0));
-    EXPECT_EQ(state.tool, fill_tool);
+    EXPECT_EQ(state.tool, Tool::fill);
     EXPECT_EQ(state.screen_x, 0);
     EXPECT_EQ(state.screen_y, 0);
     EXPECT_TRUE(state.txt_val.empty());

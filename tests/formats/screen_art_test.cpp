@@ -8,7 +8,7 @@ namespace {
 
 // Art whose cell (x, y) holds character x and attribute y.
 Art numbered(int width, int height) {
-    Art art(width, height, ArtFormat::ansi);
+    Art art(width, height, FileFormat::ansi);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             art.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};

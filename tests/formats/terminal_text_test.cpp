@@ -8,7 +8,7 @@ namespace {
 
 Art row_of(std::vector<ArtCell> cells) {
     const int width = static_cast<int>(cells.size());
-    return Art(width, 1, std::move(cells), ArtFormat::binary_text);
+    return Art(width, 1, std::move(cells), FileFormat::binary_text);
 }
 
 TEST(TerminalText, ShowsEachCodeAsItsCodePage437Character) {
@@ -19,7 +19,7 @@ TEST(TerminalText, ShowsEachCodeAsItsCodePage437Character) {
 }
 
 TEST(TerminalText, EndsEachRowWithAResetAndStartsItsColoursAnew) {
-    Art art(2, 2, ArtFormat::binary_text);
+    Art art(2, 2, FileFormat::binary_text);
     art.at(0, 0) = {'a', 0x1E};
     art.at(1, 0) = {'b', 0x1E};
     art.at(0, 1) = {'c', 0x1E};

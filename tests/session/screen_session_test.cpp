@@ -65,18 +65,18 @@ class HistoryRun {
         switch (command) {
         case Command::draw: {
             const int n = draws_++;
-            do_with(h_line_tool, {std::to_string(65 + n % 26), std::to_string(n % 256), "0",
-                                  std::to_string(1 + n % 79), std::to_string(n % 23), "0", ""});
+            do_with(Tool::h_line, {std::to_string(65 + n % 26), std::to_string(n % 256), "0",
+                                   std::to_string(1 + n % 79), std::to_string(n % 23), "0", ""});
             break;
         }
         case Command::fill:
-            do_with(fill_tool, {"35", "78", "0", "0", "0", "0", ""});
+            do_with(Tool::fill, {"35", "78", "0", "0", "0", "0", ""});
             break;
         case Command::refused_box:
-            do_with(fill_tool, {"256", "78", "0", "0", "0", "0", ""});
+            do_with(Tool::fill, {"256", "78", "0", "0", "0", "0", ""});
             break;
         case Command::refused_operation:
-            do_with(h_line_tool, {"35", "78", "9", "8", "0", "0", ""});
+            do_with(Tool::h_line, {"35", "78", "9", "8", "0", "0", ""});
             break;
         case Command::load_a:
             load_from(path("a.bin"));
@@ -112,8 +112,8 @@ class HistoryRun {
     std::vector<ScreenSnapshot> screens; // [0] at the start, [i] after command i
 
   private:
-    void do_with(std::int16_t tool, const ToolBoxTexts& texts) {
-        static_cast<void>(session.press_tool_button(tool));
+    void do_with(Tool tool, const ToolBoxTexts& texts) {
+        static_cast<void>(session.press_tool_button(tool_number(tool)));
         EditorState beside = session.state();
         static_cast<void>(run_do_command(beside, texts));
         screens.push_back(snapshot_of(beside));
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScreenSession, UndoAndRedoChangeNothingButThePlanesAndTheUnsavedFlag) {
     HistoryRun run;
     ScreenSession& session = run.session;
-    static_cast<void>(session.press_tool_button(text_tool));
+    static_cast<void>(session.press_tool_button(tool_number(Tool::text)));
     static_cast<void>(session.run_do({"1", "2", "3", "4", "5", "6", "kept"}));
     session.set_origin({12, 5});
     const EditorState before = session.state();
@@ -294,7 +294,7 @@ TEST(ScreenSession, UndoAndRedoChangeNothingButThePlanesAndTheUnsavedFlag) {
 TEST(ScreenSession, ALoadLeavesEverythingButTheScreenAlone) {
     HistoryRun run;
     ScreenSession& session = run.session;
-    static_cast<void>(session.press_tool_button(text_tool));
+    static_cast<void>(session.press_tool_button(tool_number(Tool::text)));
     static_cast<void>(session.run_do({"65", "2", "3", "4", "5", "6", "kept"}));
     session.set_origin({12, 7});
     EditorState before = session.state();
@@ -305,7 +305,7 @@ TEST(ScreenSession, ALoadLeavesEverythingButTheScreenAlone) {
     EXPECT_EQ(state.screen_x, 12);
     EXPECT_EQ(state.screen_y, 7);
     EXPECT_EQ(state.chr_val, 65);
-    EXPECT_EQ(state.tool, text_tool);
+    EXPECT_EQ(state.tool, Tool::text);
     EXPECT_EQ(state.txt_val, "kept");
 }
 

@@ -5,7 +5,9 @@
 #include "text_mode/png_encoder.h"
 #include "text_mode/screen_pixels.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace tilvern {
 
@@ -67,6 +69,60 @@ TEST(PngEncoderBytes, AreNothingForAPictureWithoutPixels) {
     EXPECT_FALSE(encode_png(ColourPicture{0, 368, {}}).has_value());
     // Colours that do not fill the picture's size are no picture either.
     EXPECT_FALSE(encode_png(ColourPicture{2, 2, {1, 2, 3}}).has_value());
+}
+
+// Written a line at a time to a file, the PNG is the one made in memory;
+// each line is asked for once, from the top down.
+TEST(PngWriter, WritesToAFileWhatItMakesInMemory) {
+    const ScreenSnapshot screen = every_code_and_attribute();
+    const ColourPicture picture =
+        draw_screen_colours(screen.screen_chr, screen.screen_clr, {.nine_dot = true});
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::vector<int> asked;
+    const auto line = [&](int y) {
+        asked.push_back(y);
+        const auto width = static_cast<std::size_t>(picture.width);
+        return std::span<const std::uint8_t>(picture.colours)
+            .subspan(static_cast<std::size_t>(y) * width, width);
+    };
+    const bool written =
+        write_png(picture.width, picture.height, line, file_descriptor_sink(fileno(file)));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::ftell(file)));
+    std::rewind(file);
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(read, bytes.size());
+    EXPECT_EQ(std::optional<PngBytes>(bytes), encode_png(picture));
+    std::vector<int> in_order(static_cast<std::size_t>(picture.height));
+    std::iota(in_order.begin(), in_order.end(), 0);
+    EXPECT_EQ(asked, in_order);
+}
+
+TEST(PngWriter, StopsWhereTheSinkFails) {
+    int writes = 0;
+    const std::vector<std::uint8_t> line(640, 7);
+    const bool written = write_png(
+        640, 368, [&line](int) { return std::span<const std::uint8_t>(line); },
+        [&writes](std::span<const std::uint8_t>) { return ++writes < 2; });
+    EXPECT_FALSE(written);
+    EXPECT_EQ(writes, 2);
+}
+
+TEST(PngWriter, FailsOnALineOfAnotherWidth) {
+    const std::vector<std::uint8_t> line(639, 7);
+    EXPECT_FALSE(write_png(
+        640, 2, [&line](int) { return std::span<const std::uint8_t>(line); },
+        [](std::span<const std::uint8_t>) { return true; }));
+}
+
+// A closed descriptor takes no bytes.
+TEST(PngWriter, FailsToWriteToNoFile) {
+    const ColourPicture picture{2, 1, {3, 4}};
+    EXPECT_FALSE(write_png(
+        2, 1, [&picture](int) { return std::span<const std::uint8_t>(picture.colours); },
+        file_descriptor_sink(-1)));
 }
 
 TEST(PngEncoderBytes, AreNothingForAColourPastTheSixteen) {

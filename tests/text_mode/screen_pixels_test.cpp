@@ -1,5 +1,6 @@
-// The screen drawn as RGB pixels: where each cell lies, its colours, the
-// scale and the nine-dot cells of VGA text mode.
+// The screen drawn as RGB pixels: its size, its colours, the scale and the
+// nine-dot cells of VGA text mode. Each glyph in its place and colours, both
+// widths, is held against ansilove's picture (ansilove_oracle_test.cpp).
 
 #include "document/vga_palette.h"
 #include "picture_reading.h"
@@ -33,32 +34,8 @@ TEST(ScreenPixels, AreEightBySixteenACellAtScaleOne) {
     EXPECT_EQ(picture.bytes.size(), std::size_t{640 * 368 * 3});
 }
 
-// A letter's cell holds its glyph in the foreground on the background, and
-// nothing of it reaches the cells around it.
-TEST(ScreenPixels, DrawACellsGlyphInItsForegroundOnItsBackground) {
-    ScreenSnapshot screen;
-    screen.screen_chr(10, 5) = 'A';
-    screen.screen_clr(10, 5) = 0x6E; // light yellow on brown
-    const RgbPicture picture = draw_screen_pixels(screen.screen_chr, screen.screen_clr);
-    const GlyphRows& glyph = code_page_437_glyph('A');
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            EXPECT_EQ(pixel_at(picture, 80 + x, 80 + y), is_ink(glyph, x, y) ? vga(14) : vga(6))
-                << x << ", " << y;
-        }
-    }
-    for (int y = 78; y < 98; ++y) {
-        EXPECT_EQ(pixel_at(picture, 79, y), vga(0));
-        EXPECT_EQ(pixel_at(picture, 88, y), vga(0));
-    }
-    for (int x = 78; x < 90; ++x) {
-        EXPECT_EQ(pixel_at(picture, x, 79), vga(0));
-        EXPECT_EQ(pixel_at(picture, x, 96), vga(0));
-    }
-}
-
-// Bit 7 of the attribute is a background colour, not blinking.
-TEST(ScreenPixels, GiveEachHalfOfTheAttributeItsColour) {
+// Blocks and blanks in every attribute, each in its own cell.
+ScreenSnapshot blocks_and_blanks_in_every_attribute() {
     ScreenSnapshot screen;
     for (int attribute = 0; attribute < 256; ++attribute) {
         screen.screen_chr.bytes()[static_cast<std::size_t>(2 * attribute)] = 219; // full block
@@ -68,15 +45,77 @@ TEST(ScreenPixels, GiveEachHalfOfTheAttributeItsColour) {
         screen.screen_clr.bytes()[static_cast<std::size_t>(2 * attribute + 1)] =
             static_cast<std::uint8_t>(attribute);
     }
-    const RgbPicture picture = draw_screen_pixels(screen.screen_chr, screen.screen_clr);
-    for (int attribute = 0; attribute < 256; ++attribute) {
-        const int block = 2 * attribute;
-        const int x = 8 * (block % 80) + 3;
-        const int y = 16 * (block / 80) + 9;
-        EXPECT_EQ(pixel_at(picture, x, y), vga(attribute % 16)) << "attribute " << attribute;
-        EXPECT_EQ(pixel_at(picture, x + 8, y), vga(attribute / 16)) << "attribute " << attribute;
+    return screen;
+}
+
+// Without blink, bit 7 of the attribute is a bright background; with it,
+// the background is the attribute's less 8 and the foreground stays.
+TEST(ScreenPixels, GiveEachHalfOfTheAttributeItsColour) {
+    const ScreenSnapshot screen = blocks_and_blanks_in_every_attribute();
+    for (const bool blink : {false, true}) {
+        const RgbPicture picture =
+            draw_screen_pixels(screen.screen_chr, screen.screen_clr, {.blink = blink});
+        for (int attribute = 0; attribute < 256; ++attribute) {
+            const int block = 2 * attribute;
+            const int x = 8 * (block % 80) + 3;
+            const int y = 16 * (block / 80) + 9;
+            const int background = blink ? attribute / 16 % 8 : attribute / 16;
+            EXPECT_EQ(pixel_at(picture, x, y), vga(attribute % 16)) << "attribute " << attribute;
+            EXPECT_EQ(pixel_at(picture, x + 8, y), vga(background)) << "attribute " << attribute;
+        }
     }
 }
+
+struct AspectCase {
+    const char* name;
+    PictureShape shape;
+    int width;
+    int height;
+    int numerator; // drawn line y shows text line floor(y x numerator / denominator)
+    int denominator;
+};
+
+class Aspect : public testing::TestWithParam<AspectCase> {};
+
+// Each line of the taller picture is a whole line of the plain one, the
+// one the 4:3 screen's rule names, scale by scale.
+TEST_P(Aspect, DrawsEachLineAsTheTextLineItShows) {
+    const AspectCase& aspect = GetParam();
+    const ScreenSnapshot screen = every_code_and_attribute();
+    PictureShape plain_shape = aspect.shape;
+    plain_shape.aspect = false;
+    plain_shape.scale = 1;
+    const RgbPicture plain = draw_screen_pixels(screen.screen_chr, screen.screen_clr, plain_shape);
+    const RgbPicture tall = draw_screen_pixels(screen.screen_chr, screen.screen_clr, aspect.shape);
+    ASSERT_EQ(tall.width, aspect.width);
+    ASSERT_EQ(tall.height, aspect.height);
+    const int scale = aspect.shape.scale;
+    int wrong = 0;
+    for (int y = 0; y < tall.height; ++y) {
+        const int text_line = y / scale * aspect.numerator / aspect.denominator;
+        ASSERT_LT(text_line, 368) << "line " << y;
+        for (int x = 0; x < tall.width; ++x) {
+            wrong += pixel_at(tall, x, y) != pixel_at(plain, x / scale, text_line);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    // And the last text line is shown: the picture is no line too short.
+    EXPECT_EQ((tall.height / scale - 1) * aspect.numerator / aspect.denominator, 367);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Aspect,
+    testing::Values(AspectCase{"eight_pixels", {.aspect = true}, 640, 442, 5, 6},
+                    AspectCase{"nine_pixels", {.nine_dot = true, .aspect = true}, 720, 497, 20, 27},
+                    AspectCase{
+                        "eight_pixels_scale_3", {.scale = 3, .aspect = true}, 1920, 1326, 5, 6},
+                    AspectCase{"nine_pixels_scale_2",
+                               {.scale = 2, .nine_dot = true, .aspect = true},
+                               1440,
+                               994,
+                               20,
+                               27}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class ScaledScreenPixels : public testing::TestWithParam<int> {};
 
@@ -99,57 +138,6 @@ TEST_P(ScaledScreenPixels, MakeEachPixelScaleByScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledScreenPixels, testing::Range(1, 9));
-
-struct NinthColumnCase {
-    const char* name;
-    std::uint8_t code;
-    bool repeats_eighth; // else it is paper
-    bool eighth_has_ink; // so that the case shows which way the ninth goes
-};
-
-class NineDotCell : public testing::TestWithParam<NinthColumnCase> {};
-
-// A row of cells of the code: its ninth columns against its eighth.
-TEST_P(NineDotCell, FillsTheNinthColumnByTheCode) {
-    const NinthColumnCase& param = GetParam();
-    ScreenSnapshot screen;
-    for (int x = 0; x < 80; ++x) {
-        screen.screen_chr(x, 2) = param.code;
-        screen.screen_clr(x, 2) = 0x1F;
-    }
-    const RgbPicture picture = draw_screen_pixels(screen.screen_chr, screen.screen_clr, {1, true});
-    ASSERT_EQ(picture.width, 720);
-    ASSERT_EQ(picture.height, 368);
-    const GlyphRows& glyph = code_page_437_glyph(param.code);
-    bool eighth_has_ink = false;
-    for (int x = 0; x < 80; ++x) {
-        for (int y = 0; y < 16; ++y) {
-            for (int column = 0; column < 8; ++column) {
-                ASSERT_EQ(pixel_at(picture, 9 * x + column, 32 + y),
-                          is_ink(glyph, column, y) ? vga(15) : vga(1));
-            }
-            eighth_has_ink = eighth_has_ink || is_ink(glyph, 7, y);
-            const bool ink = param.repeats_eighth && is_ink(glyph, 7, y);
-            ASSERT_EQ(pixel_at(picture, 9 * x + 8, 32 + y), ink ? vga(15) : vga(1))
-                << "cell " << x << ", row " << y;
-        }
-    }
-    EXPECT_EQ(extends_into_ninth_column(param.code), param.repeats_eighth);
-    EXPECT_EQ(eighth_has_ink, param.eighth_has_ink);
-}
-
-INSTANTIATE_TEST_SUITE_P(Codes, NineDotCell,
-                         testing::Values(NinthColumnCase{"letter_A", 'A', false, false},
-                                         NinthColumnCase{"underscore_95", '_', false, true},
-                                         NinthColumnCase{"dark_shade_178", 178, false, true},
-                                         NinthColumnCase{"up_and_right_192", 192, true, true},
-                                         NinthColumnCase{"horizontal_line_196", 196, true, true},
-                                         NinthColumnCase{"full_block_219", 219, true, true},
-                                         NinthColumnCase{"left_half_block_221", 221, true, false},
-                                         NinthColumnCase{"right_half_block_222", 222, true, true},
-                                         NinthColumnCase{"upper_half_block_223", 223, true, true},
-                                         NinthColumnCase{"black_square_254", 254, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // A line of code 196 runs unbroken across the row, nine-dot cells and all.
 TEST(NineDotScreen, JoinsAHorizontalLineAcrossCells) {

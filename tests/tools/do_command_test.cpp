@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::uint8_t background_chr = '.';
 constexpr std::uint8_t background_clr = 7;
-constexpr std::int16_t no_tool = 6;
+constexpr auto no_tool = static_cast<Tool>(6);
 
 // A screen of dots, saved, with the panel at its defaults.
 class DoCommand : public testing::Test {
@@ -24,7 +24,7 @@ class DoCommand : public testing::Test {
 };
 
 TEST_F(DoCommand, FillWithTheDefaultsFillsTheScreenWith255In255) {
-    state.tool = fill_tool;
+    state.tool = Tool::fill;
     const DoOutcome outcome = run_do_command(state, texts);
     EXPECT_EQ(outcome, (DoOutcome{std::nullopt, true, true}));
     EditorState expected;
@@ -62,7 +62,7 @@ TEST_F(DoCommand, TakesTheTextEvenWhenTheFirstBoxIsRefused) {
 
 TEST_F(DoCommand, RefusedBoxCallsNothingAndAsksForNoRedraw) {
     const EditorState before = state;
-    state.tool = fill_tool;
+    state.tool = Tool::fill;
     texts.y1 = "-.6";
     EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong y 1 value!", false, false}));
     EXPECT_EQ(state.screen_chr, before.screen_chr);
@@ -71,13 +71,13 @@ TEST_F(DoCommand, RefusedBoxCallsNothingAndAsksForNoRedraw) {
 
 // A hidden box is checked like a shown one: the Fill tool shows no x 1 box.
 TEST_F(DoCommand, ChecksTheBoxesTheToolDoesNotUse) {
-    state.tool = fill_tool;
+    state.tool = Tool::fill;
     texts.x1 = "80";
     EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong x 1 value! ", false, false}));
 }
 
 TEST_F(DoCommand, TextToolStillStopsAtARefusedChrBox) {
-    state.tool = text_tool;
+    state.tool = Tool::text;
     texts.chr = "-.6";
     texts.txt = "Hi";
     EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong chr value!", false, false}));
@@ -86,7 +86,7 @@ TEST_F(DoCommand, TextToolStillStopsAtARefusedChrBox) {
 
 TEST_F(DoCommand, PassesTheOperationsOwnWarningOnAndStillRedraws) {
     const EditorState before = state;
-    state.tool = h_line_tool;
+    state.tool = Tool::h_line;
     texts.x1 = "10";
     texts.x2 = "5";
     EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Error: x 1 > x 2!!", true, false}));
@@ -194,7 +194,7 @@ struct Cell {
 
 struct CallCase {
     const char* name;
-    std::int16_t tool;
+    Tool tool;
     std::vector<Cell> drawn; // every cell the tool changes
 };
 
@@ -234,15 +234,15 @@ TEST_P(DoCommandCall, DrawsWhatTheToolsOperationDrawsWithItsBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, DoCommandCall,
-    testing::Values(CallCase{"Fill", fill_tool, cells_of(0, 79, 0, 22, 65, false)},
+    testing::Values(CallCase{"Fill", Tool::fill, cells_of(0, 79, 0, 22, 65, false)},
                     // On the y 1 row; the y 2 box is not used.
-                    CallCase{"HLine", h_line_tool, cells_of(2, 5, 3, 3, 65, false)},
+                    CallCase{"HLine", Tool::h_line, cells_of(2, 5, 3, 3, 65, false)},
                     // On the x 1 column; the x 2 box is not used.
-                    CallCase{"VLine", v_line_tool, cells_of(2, 2, 3, 6, 65, false)},
-                    CallCase{"Rectangle", rectangle_tool, cells_of(2, 5, 3, 6, 65, true)},
-                    CallCase{"FRectangle", f_rectangle_tool, cells_of(2, 5, 3, 6, 65, false)},
+                    CallCase{"VLine", Tool::v_line, cells_of(2, 2, 3, 6, 65, false)},
+                    CallCase{"Rectangle", Tool::rectangle, cells_of(2, 5, 3, 6, 65, true)},
+                    CallCase{"FRectangle", Tool::f_rectangle, cells_of(2, 5, 3, 6, 65, false)},
                     // At x 1 and y 1, without the chr value.
-                    CallCase{"Text", text_tool, {{2, 3, 'H'}, {3, 3, 'i'}}}),
+                    CallCase{"Text", Tool::text, {{2, 3, 'H'}, {3, 3, 'i'}}}),
     [](const testing::TestParamInfo<CallCase>& info) { return std::string(info.param.name); });
 
 } // namespace

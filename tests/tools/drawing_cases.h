@@ -39,27 +39,27 @@ inline DrawingCase refuses(std::string name, Operation operation, std::string wa
 
 inline Operation h_line(int x1, int x2, int y) {
     return [=](EditorState& s) {
-        return do_h_line(s, drawn_chr, drawn_clr, x1, x2, y);
+        return do_h_line(s, {.chr = drawn_chr, .clr = drawn_clr, .x1 = x1, .x2 = x2, .y1 = y});
     };
 }
 inline Operation v_line(int x, int y1, int y2) {
     return [=](EditorState& s) {
-        return do_v_line(s, drawn_chr, drawn_clr, x, y1, y2);
+        return do_v_line(s, {.chr = drawn_chr, .clr = drawn_clr, .x1 = x, .y1 = y1, .y2 = y2});
     };
 }
 inline Operation rectangle(int x1, int x2, int y1, int y2) {
     return [=](EditorState& s) {
-        return do_rectangle(s, drawn_chr, drawn_clr, x1, x2, y1, y2);
+        return do_rectangle(s, {drawn_chr, drawn_clr, x1, x2, y1, y2});
     };
 }
 inline Operation f_rectangle(int x1, int x2, int y1, int y2) {
     return [=](EditorState& s) {
-        return do_f_rectangle(s, drawn_chr, drawn_clr, x1, x2, y1, y2);
+        return do_f_rectangle(s, {drawn_chr, drawn_clr, x1, x2, y1, y2});
     };
 }
 inline Operation text(std::uint8_t clr, int x, int y, std::string txt) {
     return [=](EditorState& s) {
-        return do_text(s, clr, x, y, txt);
+        return do_text(s, {.clr = clr, .x1 = x, .y1 = y, .txt = txt});
     };
 }
 

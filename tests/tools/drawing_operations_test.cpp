@@ -130,7 +130,7 @@ TEST(SameValues, TextOverAFilledScreenIsStillAccepted) {
     do_filling(state, 'x', text_clr);
     const EditorState filled = state;
 
-    EXPECT_EQ(do_text(state, text_clr, 0, 0, "xxx"), std::nullopt);
+    EXPECT_EQ(do_text(state, {.clr = text_clr, .x1 = 0, .y1 = 0, .txt = "xxx"}), std::nullopt);
 
     EXPECT_TRUE(same_screen(filled, state));
 }

@@ -18,7 +18,7 @@ std::optional<std::string> box(const char* text) {
 
 struct DragCase {
     const char* name;
-    int tool;
+    Tool tool;
     Cell a;
     Cell b;
     const char* x1; // null: the box is left as it is
@@ -40,64 +40,66 @@ TEST_P(BoxesForDrag, FillsExactlyTheToolsBoxes) {
 INSTANTIATE_TEST_SUITE_P(
     EveryTool, BoxesForDrag,
     testing::Values(
-        DragCase{"fill", fill_tool, {3, 4}, {10, 12}, nullptr, nullptr, nullptr, nullptr},
-        DragCase{"h_line_rightwards", h_line_tool, {3, 4}, {10, 12}, "3", "10", "4", nullptr},
+        DragCase{"fill", Tool::fill, {3, 4}, {10, 12}, nullptr, nullptr, nullptr, nullptr},
+        DragCase{"h_line_rightwards", Tool::h_line, {3, 4}, {10, 12}, "3", "10", "4", nullptr},
         DragCase{"h_line_leftwards_keeps_the_first_row",
-                 h_line_tool,
+                 Tool::h_line,
                  {70, 20},
                  {5, 2},
                  "5",
                  "70",
                  "20",
                  nullptr},
-        DragCase{"v_line_downwards", v_line_tool, {3, 4}, {10, 12}, "3", nullptr, "4", "12"},
+        DragCase{"v_line_downwards", Tool::v_line, {3, 4}, {10, 12}, "3", nullptr, "4", "12"},
         DragCase{"v_line_upwards_keeps_the_first_column",
-                 v_line_tool,
+                 Tool::v_line,
                  {79, 22},
                  {0, 0},
                  "79",
                  nullptr,
                  "0",
                  "22"},
-        DragCase{"rectangle", rectangle_tool, {3, 4}, {10, 12}, "3", "10", "4", "12"},
+        DragCase{"rectangle", Tool::rectangle, {3, 4}, {10, 12}, "3", "10", "4", "12"},
         DragCase{
-            "rectangle_from_bottom_right", rectangle_tool, {10, 12}, {3, 4}, "3", "10", "4", "12"},
+            "rectangle_from_bottom_right", Tool::rectangle, {10, 12}, {3, 4}, "3", "10", "4", "12"},
         DragCase{"rectangle_across_the_other_diagonal",
-                 rectangle_tool,
+                 Tool::rectangle,
                  {10, 4},
                  {3, 12},
                  "3",
                  "10",
                  "4",
                  "12"},
-        DragCase{"f_rectangle", f_rectangle_tool, {79, 0}, {0, 22}, "0", "79", "0", "22"},
+        DragCase{"f_rectangle", Tool::f_rectangle, {79, 0}, {0, 22}, "0", "79", "0", "22"},
         DragCase{
-            "text_takes_the_first_cell", text_tool, {7, 9}, {1, 2}, "7", nullptr, "9", nullptr},
-        DragCase{"no_tool", 6, {3, 4}, {10, 12}, nullptr, nullptr, nullptr, nullptr}),
+            "text_takes_the_first_cell", Tool::text, {7, 9}, {1, 2}, "7", nullptr, "9", nullptr},
+        DragCase{
+            "no_tool", static_cast<Tool>(6), {3, 4}, {10, 12}, nullptr, nullptr, nullptr, nullptr}),
     [](const testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 TEST(BoxesForClick, SetsTheFirstCornerForEveryToolThatShowsIt) {
-    EXPECT_TRUE(boxes_for_click(fill_tool, {5, 6}).empty());
-    for (const int tool : {h_line_tool, v_line_tool, rectangle_tool, f_rectangle_tool, text_tool}) {
+    EXPECT_TRUE(boxes_for_click(Tool::fill, {5, 6}).empty());
+    for (const Tool tool :
+         {Tool::h_line, Tool::v_line, Tool::rectangle, Tool::f_rectangle, Tool::text}) {
         const PointedBoxes expected{"5", std::nullopt, "6", std::nullopt};
-        EXPECT_EQ(boxes_for_click(tool, {5, 6}), expected) << tool;
+        EXPECT_EQ(boxes_for_click(tool, {5, 6}), expected) << tool_number(tool);
         // The boxes it fills are shown by the tool.
         const PairVisibility shown = panel_for_tool(tool).layout->pairs;
-        EXPECT_TRUE(shown.x1 && shown.y1) << tool;
+        EXPECT_TRUE(shown.x1 && shown.y1) << tool_number(tool);
     }
 }
 
 TEST(AreaForDrag, IsTheLineTheRectangleOrTheText) {
-    EXPECT_EQ(area_for_drag(fill_tool, {1, 1}, {5, 5}, 4), std::nullopt);
-    EXPECT_EQ(area_for_drag(h_line_tool, {9, 3}, {2, 8}, 4), (CellArea{{2, 3}, {9, 3}}));
-    EXPECT_EQ(area_for_drag(v_line_tool, {9, 3}, {2, 8}, 4), (CellArea{{9, 3}, {9, 8}}));
-    EXPECT_EQ(area_for_drag(rectangle_tool, {9, 3}, {2, 8}, 4), (CellArea{{2, 3}, {9, 8}}));
-    EXPECT_EQ(area_for_drag(f_rectangle_tool, {2, 8}, {9, 3}, 4), (CellArea{{2, 3}, {9, 8}}));
-    EXPECT_EQ(area_for_drag(text_tool, {9, 3}, {2, 8}, 4), (CellArea{{9, 3}, {12, 3}}));
+    EXPECT_EQ(area_for_drag(Tool::fill, {1, 1}, {5, 5}, 4), std::nullopt);
+    EXPECT_EQ(area_for_drag(Tool::h_line, {9, 3}, {2, 8}, 4), (CellArea{{2, 3}, {9, 3}}));
+    EXPECT_EQ(area_for_drag(Tool::v_line, {9, 3}, {2, 8}, 4), (CellArea{{9, 3}, {9, 8}}));
+    EXPECT_EQ(area_for_drag(Tool::rectangle, {9, 3}, {2, 8}, 4), (CellArea{{2, 3}, {9, 8}}));
+    EXPECT_EQ(area_for_drag(Tool::f_rectangle, {2, 8}, {9, 3}, 4), (CellArea{{2, 3}, {9, 8}}));
+    EXPECT_EQ(area_for_drag(Tool::text, {9, 3}, {2, 8}, 4), (CellArea{{9, 3}, {12, 3}}));
     // Clipped at the last column as the text is; an empty text still marks
     // where it would start.
-    EXPECT_EQ(area_for_drag(text_tool, {77, 3}, {2, 8}, 10), (CellArea{{77, 3}, {79, 3}}));
-    EXPECT_EQ(area_for_drag(text_tool, {4, 3}, {4, 3}, 0), (CellArea{{4, 3}, {4, 3}}));
+    EXPECT_EQ(area_for_drag(Tool::text, {77, 3}, {2, 8}, 10), (CellArea{{77, 3}, {79, 3}}));
+    EXPECT_EQ(area_for_drag(Tool::text, {4, 3}, {4, 3}, 0), (CellArea{{4, 3}, {4, 3}}));
 }
 
 // Do, given the boxes a drag fills, draws inside the area and reaches every
@@ -105,9 +107,10 @@ TEST(AreaForDrag, IsTheLineTheRectangleOrTheText) {
 TEST(AreaForDrag, IsWhatDoDrawsFromTheDragsBoxes) {
     const Cell a{12, 15};
     const Cell b{4, 6};
-    for (const int tool : {h_line_tool, v_line_tool, rectangle_tool, f_rectangle_tool, text_tool}) {
+    for (const Tool tool :
+         {Tool::h_line, Tool::v_line, Tool::rectangle, Tool::f_rectangle, Tool::text}) {
         EditorState state;
-        state.tool = static_cast<std::int16_t>(tool);
+        state.tool = tool;
         ToolBoxTexts texts = panel_for_tool(tool).texts;
         texts.chr = "1";
         texts.clr = "1";
@@ -122,7 +125,7 @@ TEST(AreaForDrag, IsWhatDoDrawsFromTheDragsBoxes) {
             }
         }
         const DoOutcome outcome = run_do_command(state, texts);
-        ASSERT_TRUE(outcome.drew) << tool << ": " << outcome.warning.value_or("");
+        ASSERT_TRUE(outcome.drew) << tool_number(tool) << ": " << outcome.warning.value_or("");
         const CellArea area = *area_for_drag(tool, a, b, 5);
         int left = screen_width, right = -1, top = screen_height, bottom = -1;
         for (int y = 0; y < screen_height; ++y) {
@@ -135,19 +138,19 @@ TEST(AreaForDrag, IsWhatDoDrawsFromTheDragsBoxes) {
                 }
             }
         }
-        EXPECT_EQ((CellArea{{left, top}, {right, bottom}}), area) << tool;
+        EXPECT_EQ((CellArea{{left, top}, {right, bottom}}), area) << tool_number(tool);
     }
 }
 
 TEST(DragWords, NameTheBoxesAndWhatTheyWillHold) {
-    EXPECT_EQ(drag_hint(fill_tool), "a drag sets no box");
-    EXPECT_EQ(drag_hint(h_line_tool), "a drag sets x 1, x 2 and y 1");
-    EXPECT_EQ(drag_hint(v_line_tool), "a drag sets x 1, y 1 and y 2");
-    EXPECT_EQ(drag_hint(rectangle_tool), "a drag sets x 1, x 2, y 1 and y 2");
-    EXPECT_EQ(drag_hint(text_tool), "a drag sets x 1 and y 1");
-    EXPECT_EQ(pointed_text(boxes_for_drag(rectangle_tool, {9, 3}, {2, 8})),
+    EXPECT_EQ(drag_hint(Tool::fill), "a drag sets no box");
+    EXPECT_EQ(drag_hint(Tool::h_line), "a drag sets x 1, x 2 and y 1");
+    EXPECT_EQ(drag_hint(Tool::v_line), "a drag sets x 1, y 1 and y 2");
+    EXPECT_EQ(drag_hint(Tool::rectangle), "a drag sets x 1, x 2, y 1 and y 2");
+    EXPECT_EQ(drag_hint(Tool::text), "a drag sets x 1 and y 1");
+    EXPECT_EQ(pointed_text(boxes_for_drag(Tool::rectangle, {9, 3}, {2, 8})),
               "sets x 1 2, x 2 9, y 1 3 and y 2 8");
-    EXPECT_EQ(pointed_text(boxes_for_drag(text_tool, {9, 3}, {2, 8})), "sets x 1 9 and y 1 3");
+    EXPECT_EQ(pointed_text(boxes_for_drag(Tool::text, {9, 3}, {2, 8})), "sets x 1 9 and y 1 3");
     EXPECT_EQ(pointed_text({}), "sets no box");
 }
 

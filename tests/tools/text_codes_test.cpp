@@ -92,7 +92,8 @@ TEST(TextRoundTrip, EveryCodesCharacterDrawsBackItsCode) {
         EditorState state = patterned_state();
         const std::string typed = utf8_of(windows_1252_character(static_cast<std::uint8_t>(code)));
 
-        ASSERT_EQ(do_text(state, 0x07, 5, 6, typed), std::nullopt) << "code " << code;
+        ASSERT_EQ(do_text(state, {.clr = 0x07, .x1 = 5, .y1 = 6, .txt = typed}), std::nullopt)
+            << "code " << code;
 
         EXPECT_EQ(state.screen_chr(5, 6), code) << "code " << code;
         EXPECT_EQ(state.screen_clr(5, 6), 0x07) << "code " << code;
@@ -106,7 +107,8 @@ TEST(TextClipping, CountsComposedCodePoints) {
         state,
         {{76, 9, 0xE9, 0x4E}, {77, 9, unknown, 0x4E}, {78, 9, 0x80, 0x4E}, {79, 9, 'b', 0x4E}});
 
-    EXPECT_EQ(do_text(state, 0x4E, 76, 9, "e\u0301\U0001F600\u20ACbcd"), std::nullopt);
+    EXPECT_EQ(do_text(state, {.clr = 0x4E, .x1 = 76, .y1 = 9, .txt = "e\u0301\U0001F600\u20ACbcd"}),
+              std::nullopt);
 
     EXPECT_TRUE(same_screen(expected, state));
 }
@@ -119,7 +121,7 @@ TEST(TextClipping, EightyCombinedLettersFillTheRowExactly) {
     EditorState state = patterned_state();
     const EditorState expected = with_cells(state, block_cells(0, 79, 15, 15, 0xE9, 0x2A));
 
-    EXPECT_EQ(do_text(state, 0x2A, 0, 15, typed), std::nullopt);
+    EXPECT_EQ(do_text(state, {.clr = 0x2A, .x1 = 0, .y1 = 15, .txt = typed}), std::nullopt);
 
     EXPECT_TRUE(same_screen(expected, state));
 }

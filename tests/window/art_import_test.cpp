@@ -40,13 +40,13 @@ QByteArray art_folder() { return QByteArrayLiteral(TILVERN_ART_FOLDER); }
 
 std::vector<std::uint8_t> bytes_of(const QByteArray& bytes) { return {bytes.begin(), bytes.end()}; }
 
-ArtReading read_file_as(const QByteArray& name, ArtFormat format) {
+ArtReading read_file_as(const QByteArray& name, FileFormat format) {
     const std::vector<std::uint8_t> bytes = bytes_of(file_bytes(art_folder() + "/" + name));
-    return format == ArtFormat::ansi ? read_ansi(bytes) : read_binary_text(bytes);
+    return format == FileFormat::ansi ? read_ansi(bytes) : read_binary_text(bytes);
 }
 
 // The import window over the art of a file of tests/formats/art/.
-std::unique_ptr<ImportArtForm> import_window_of(const QByteArray& name, ArtFormat format) {
+std::unique_ptr<ImportArtForm> import_window_of(const QByteArray& name, FileFormat format) {
     const QByteArray bytes = file_bytes(art_folder() + "/" + name);
     return std::make_unique<ImportArtForm>(nullptr, bytes_of(bytes),
                                            read_file_as(name, format).art());
@@ -156,7 +156,7 @@ class ArtImportTest : public QObject {
 
     void window_names_the_art() {
         const std::unique_ptr<ImportArtForm> sauced =
-            import_window_of("sauce_width.ans", ArtFormat::ansi);
+            import_window_of("sauce_width.ans", FileFormat::ansi);
         QCOMPARE(sauced->windowTitle(), QStringLiteral("Tilvern - import art"));
         const Art& art = sauced->art();
         QCOMPARE(art.width(), 40);
@@ -164,19 +164,20 @@ class ArtImportTest : public QObject {
                  QStringLiteral("ANSI art, 40 x %1 cells, title \u201CForty columns\u201D")
                      .arg(art.height()));
 
-        Art with_all(3, 2, ArtFormat::xbin);
+        Art with_all(3, 2, FileFormat::xbin);
         with_all.set_sauce(SauceInfo{"Dawn \x9b", "Someone", "A Group", false, 3, 2});
         QCOMPARE(art_description(with_all),
                  QStringLiteral("XBin, 3 x 2 cells, title \u201CDawn \u00A2\u201D, author "
                                 "\u201CSomeone\u201D, group \u201CA Group\u201D"));
-        Art author_only(160, 1000, ArtFormat::binary_text);
+        Art author_only(160, 1000, FileFormat::binary_text);
         author_only.set_sauce(SauceInfo{"", "Someone", "", false, 160, 0});
         QCOMPARE(art_description(author_only),
                  QStringLiteral("Binary text, 160 x 1000 cells, author \u201CSomeone\u201D"));
     }
 
     void boxes_are_named_and_start_at_the_corner() {
-        const std::unique_ptr<ImportArtForm> window = import_window_of("bold.ans", ArtFormat::ansi);
+        const std::unique_ptr<ImportArtForm> window =
+            import_window_of("bold.ans", FileFormat::ansi);
         const QList<std::pair<QLineEdit*, QString>> boxes = {
             {window->from_column_box, QStringLiteral("From column")},
             {window->from_row_box, QStringLiteral("From row")},
@@ -203,7 +204,7 @@ class ArtImportTest : public QObject {
     // art and the screen from the target cell both reach.
     void outline_follows_the_boxes() {
         const std::unique_ptr<ImportArtForm> window =
-            import_window_of("sauce_width.ans", ArtFormat::ansi);
+            import_window_of("sauce_width.ans", FileFormat::ansi);
         const int height = window->art().height();
         type_into(window->from_column_box, QStringLiteral("5"));
         QCOMPARE(window->picture->outline(), std::optional(ArtArea{5, 0, 35, height}));
@@ -248,7 +249,7 @@ class ArtImportTest : public QObject {
         QFETCH(QString, text);
         QFETCH(QString, why);
         const std::unique_ptr<ImportArtForm> window =
-            import_window_of("sauce_width.ans", ArtFormat::ansi);
+            import_window_of("sauce_width.ans", FileFormat::ansi);
         auto* box = window->findChild<QLineEdit*>(box_name);
         QVERIFY(box != nullptr);
         auto* why_label = window->findChild<QLabel*>(box_name.chopped(4) + QStringLiteral("_why"));
@@ -274,7 +275,7 @@ class ArtImportTest : public QObject {
     // the file again, and the ranges follow.
     void width_reads_binary_text_again() {
         const std::unique_ptr<ImportArtForm> window =
-            import_window_of("sauce_width.bin", ArtFormat::binary_text);
+            import_window_of("sauce_width.bin", FileFormat::binary_text);
         const Art& sauced = window->art();
         QVERIFY(window->width_box->isEnabled());
         QCOMPARE(window->width_box->text(), QString::number(sauced.width()));
@@ -368,7 +369,7 @@ class ArtImportTest : public QObject {
     void real_ansi_art_goes_to_its_row() {
         ImportFixture fixture;
         const QByteArray path = art_folder() + "/bold.ans";
-        const Art art = read_file_as("bold.ans", ArtFormat::ansi).art();
+        const Art art = read_file_as("bold.ans", FileFormat::ansi).art();
         QVERIFY(fixture.import(path, [](ImportArtForm& window) {
             type_into(window.to_row_box, QStringLiteral("4"));
             click_import(window);

@@ -38,7 +38,7 @@ struct BlinkFixture : FormFixture {
     std::pair<QRgb, QRgb> halves(int x) const { return halves_in(view->grid->grab().toImage(), x); }
     static std::pair<QRgb, QRgb> halves_in(const QImage& picture, int x) {
         const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-        const QRect cell = WholeScreenGrid::cell_rect({x, 4});
+        const QRect cell = ScreenGeometry().cell_rect({x, 4});
         return {image.pixel(cell.center().x(), cell.top() + 3) | 0xFF000000u,
                 image.pixel(cell.center().x(), cell.bottom() - 3) | 0xFF000000u};
     }

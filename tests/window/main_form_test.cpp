@@ -357,7 +357,7 @@ class MainFormTest : public QObject {
         QVERIFY(std::all_of(state.screen_clr.bytes().begin(), state.screen_clr.bytes().end(),
                             [](std::uint8_t byte) { return byte == 42; }));
         QVERIFY(!fixture.session.changed());
-        QCOMPARE(state.tool, std::int16_t{0});
+        QCOMPARE(state.tool, Tool::fill);
         QCOMPARE(state.screen_x, std::int16_t{0});
         QCOMPARE(state.screen_y, std::int16_t{0});
         QVERIFY(fixture.messages.shown.isEmpty());

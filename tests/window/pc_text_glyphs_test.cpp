@@ -1,6 +1,8 @@
-// PC text mode's glyph table against GNU Unifont as the toolkit's font
-// system draws it (its TrueType form, fonts-unifont), and the whole-screen
-// window's picture in that look against the toolkit-free one.
+// PC text mode's glyph tables against the VGA's fonts as the toolkit draws
+// them: each glyph's outline, as the toolkit reads it from the font file,
+// filled by its own painter without smoothing, so that neither FreeType's
+// rasteriser nor the build's maker of the tables stands in between. And the
+// whole-screen window's picture in that look against the toolkit-free one.
 
 #include "document/code_page_437.h"
 #include "support/every_code_screen.h"
@@ -8,26 +10,30 @@
 #include "text_mode/screen_pixels.h"
 #include "window/pictures/screen_picture.h"
 
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTest>
 
 using namespace tilvern;
 
 namespace {
 
-// The character drawn as an unsmoothed 16-pixel font fills a text-mode
-// cell: from the top, the baseline at the font's ascent.
-QImage drawn_by_the_font_system(const QFont& font, std::uint8_t code) {
-    QImage glyph(glyph_width, glyph_height, QImage::Format_ARGB32_Premultiplied);
+// The character's outline from the font file at 16 pixels, filled in a
+// cell of the width with its baseline at the font's ascent.
+QImage drawn_from_the_outline(const QRawFont& font, int width, std::uint8_t code) {
+    QImage glyph(width, glyph_height, QImage::Format_ARGB32_Premultiplied);
     glyph.fill(Qt::transparent);
-    QPainter painter(&glyph);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
     const char32_t character = code_page_437_character(code);
-    painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), QString::fromUcs4(&character, 1));
+    const QList<quint32> indexes = font.glyphIndexesForString(QString::fromUcs4(&character, 1));
+    if (indexes.size() != 1 || indexes.front() == 0) {
+        return {};
+    }
+    QPainter painter(&glyph);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(0, font.ascent());
+    painter.fillPath(font.pathForGlyph(indexes.front()), Qt::white);
     return glyph;
 }
 
@@ -45,10 +51,10 @@ QString drawn(const QImage& glyph) {
     return text;
 }
 
-QString drawn(const GlyphRows& glyph) {
+QString drawn(const GlyphRows& glyph, int width) {
     QString text;
     for (int y = 0; y < glyph_height; ++y) {
-        for (int x = 0; x < glyph_width; ++x) {
+        for (int x = 0; x < width; ++x) {
             text += is_ink(glyph, x, y) ? QLatin1Char('#') : QLatin1Char('.');
         }
         text += QLatin1Char('\n');
@@ -62,22 +68,32 @@ class PcTextGlyphsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void the_table_is_unifont_as_the_font_system_draws_it_data() {
-        QTest::addColumn<int>("code");
-        for (int code = 0; code < 256; ++code) {
-            QTest::addRow("code %d", code) << code;
-        }
+    void the_tables_are_the_vga_fonts_outlines_data() {
+        QTest::addColumn<QString>("font_file");
+        QTest::addColumn<int>("width");
+        QTest::addRow("eight pixels") << QStringLiteral(TILVERN_VGA8_FONT) << glyph_width;
+        QTest::addRow("nine pixels") << QStringLiteral(TILVERN_VGA9_FONT) << nine_pixel_glyph_width;
     }
-    void the_table_is_unifont_as_the_font_system_draws_it() {
-        QFETCH(int, code);
-        QVERIFY2(QFontDatabase::hasFamily(QStringLiteral("Unifont")),
-                 "the Unifont font (fonts-unifont) is not installed");
-        QFont font(QStringLiteral("Unifont"));
-        font.setPixelSize(16);
-        font.setStyleStrategy(QFont::NoAntialias);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        const auto byte = static_cast<std::uint8_t>(code);
-        QCOMPARE(drawn(code_page_437_glyph(byte)), drawn(drawn_by_the_font_system(font, byte)));
+    void the_tables_are_the_vga_fonts_outlines() {
+        QFETCH(QString, font_file);
+        QFETCH(int, width);
+        const QRawFont font(font_file, glyph_height, QFont::PreferNoHinting);
+        QVERIFY2(font.isValid(), qPrintable(font_file + QStringLiteral(" cannot be read")));
+        QCOMPARE(qRound(font.ascent() + font.descent()), glyph_height);
+        const CellWidth cells =
+            width == nine_pixel_glyph_width ? CellWidth::nine_pixels : CellWidth::eight_pixels;
+        for (int code = 0; code < 256; ++code) {
+            const auto byte = static_cast<std::uint8_t>(code);
+            const QImage outline = drawn_from_the_outline(font, width, byte);
+            QVERIFY2(!outline.isNull(),
+                     qPrintable(QStringLiteral("no glyph for code %1").arg(code)));
+            if (drawn(code_page_437_glyph(byte, cells), width) != drawn(outline)) {
+                QFAIL(qPrintable(
+                    QStringLiteral("code %1 is\n%2in the table but\n%3in the font")
+                        .arg(code)
+                        .arg(drawn(code_page_437_glyph(byte, cells), width), drawn(outline))));
+            }
+        }
     }
 
     // Every code and every attribute, in many pairs, in both pictures.

@@ -44,13 +44,13 @@ struct PointingFixture : FormFixture {
     WholeScreenForm* view = nullptr;
 };
 
-QPoint middle_of(QPoint cell) { return WholeScreenGrid::cell_rect({cell.x(), cell.y()}).center(); }
+QPoint middle_of(QPoint cell) { return ScreenGeometry().cell_rect({cell.x(), cell.y()}).center(); }
 
 // The toolkit drops a move to where the pointer already is, as it is when
 // an earlier test's window stood at the same place: so the pointer crosses
 // the cell to its middle.
 void point_at(WholeScreenGrid* grid, QPoint cell) {
-    QTest::mouseMove(grid, WholeScreenGrid::cell_rect({cell.x(), cell.y()}).topLeft());
+    QTest::mouseMove(grid, ScreenGeometry().cell_rect({cell.x(), cell.y()}).topLeft());
     QTest::mouseMove(grid, middle_of(cell));
 }
 
@@ -136,7 +136,7 @@ class PointingTest : public QObject {
         QTest::mouseMove(grid, middle_of({44, 5}));
         QCOMPARE(grid->tool_area(), (CellArea{{40, 2}, {44, 5}}));
         const QImage image = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect ring = WholeScreenGrid::area_rect({{40, 2}, {44, 5}});
+        const QRect ring = grid->area_rect({{40, 2}, {44, 5}});
         QCOMPARE(ring, QRect(320, 32, 40, 64));
         QCOMPARE(QColor(image.pixel(ring.topLeft())), QColor(Qt::black));
         QCOMPARE(QColor(image.pixel(ring.topLeft() + QPoint(1, 1))), QColor(Qt::yellow));

@@ -111,14 +111,14 @@ const std::map<QString, OwnMessage>& own_messages() {
 }
 
 // The drawing operations' own refusals, by the tool whose operation gives them.
-bool refusal_fits_tool(const QString& text, int tool) {
-    static const std::map<QString, std::vector<int>> tools_of = {
-        {QStringLiteral("Error: x 1 > x 2!!"), {h_line_tool, rectangle_tool, f_rectangle_tool}},
-        {QStringLiteral("Error: x 1 = x 2!!"), {h_line_tool, rectangle_tool, f_rectangle_tool}},
-        {QStringLiteral("Error: y 1 > y 2"), {v_line_tool}},
-        {QStringLiteral("Error: y 1 = y 2!!"), {v_line_tool, rectangle_tool, f_rectangle_tool}},
-        {QStringLiteral("Error: y 1 > y 2!!"), {rectangle_tool, f_rectangle_tool}},
-        {QStringLiteral("Error: text's missing!"), {text_tool}},
+bool refusal_fits_tool(const QString& text, Tool tool) {
+    static const std::map<QString, std::vector<Tool>> tools_of = {
+        {QStringLiteral("Error: x 1 > x 2!!"), {Tool::h_line, Tool::rectangle, Tool::f_rectangle}},
+        {QStringLiteral("Error: x 1 = x 2!!"), {Tool::h_line, Tool::rectangle, Tool::f_rectangle}},
+        {QStringLiteral("Error: y 1 > y 2"), {Tool::v_line}},
+        {QStringLiteral("Error: y 1 = y 2!!"), {Tool::v_line, Tool::rectangle, Tool::f_rectangle}},
+        {QStringLiteral("Error: y 1 > y 2!!"), {Tool::rectangle, Tool::f_rectangle}},
+        {QStringLiteral("Error: text's missing!"), {Tool::text}},
     };
     const auto found = tools_of.find(text);
     return found == tools_of.end() ||
@@ -462,7 +462,7 @@ class RandomUse {
                                   {tools.txt_box, 0}};
         std::shuffle(boxes.begin(), boxes.end(), random_);
         log(QStringLiteral("fill in the boxes of tool %1 and press Do")
-                .arg(session_->state().tool));
+                .arg(tool_number(session_->state().tool)));
         for (const Box& box : boxes) {
             if (!box.box->isVisible() || !box.box->isEnabled()) {
                 continue;
@@ -830,7 +830,7 @@ class RandomUse {
     QString command_name() const {
         switch (command_) {
         case Command::do_command:
-            return tool_names[session_->state().tool];
+            return tool_names[tool_number(session_->state().tool)];
         case Command::load:
             return QStringLiteral("load");
         case Command::save:
@@ -926,7 +926,7 @@ class RandomUse {
         if (!refusal_fits_tool(message.text, session_->state().tool)) {
             return QStringLiteral("'%1' from tool %2")
                 .arg(message.text)
-                .arg(session_->state().tool);
+                .arg(tool_number(session_->state().tool));
         }
         count(message.text);
         return check_file_outcome(message.text);

@@ -92,7 +92,7 @@ class ToolPanelWidgetsTest : public QObject {
         panel.press_tool(tool == 5 ? 3 : 5); // start from some other tool
         panel.press_tool(tool);
         const ToolPanelWidgets& w = panel.widgets;
-        QCOMPARE(fixture.state().tool, std::int16_t(tool));
+        QCOMPARE(tool_number(fixture.state().tool), tool);
         QCOMPARE(w.x1_box->isVisible(), shown.x1);
         QCOMPARE(w.x1_label->isVisible(), shown.x1);
         QCOMPARE(w.x2_box->isVisible(), shown.x2);

@@ -221,7 +221,7 @@ class UndoControlsTest : public QObject {
                  QStringLiteral("screen x = 10, screen y = 4"));
         QCOMPARE(box_texts(form), texts);
         QCOMPARE(form.tool_panel->tool_label->text(), tool_caption);
-        QCOMPARE(two.fixture.state().tool, std::int16_t{text_tool});
+        QCOMPARE(two.fixture.state().tool, Tool::text);
         QVERIFY(two.fixture.messages.shown.isEmpty());
     }
 
@@ -319,15 +319,15 @@ class UndoControlsTest : public QObject {
         QTest::addColumn<QKeyCombination>("key");
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("tool"); // one that shows and enables the box
-        const std::pair<const char*, int> boxes[] = {{"file_box", fill_tool},
-                                                     {"chr_box", fill_tool},
-                                                     {"txt_box", text_tool},
-                                                     {"character_box", fill_tool},
-                                                     {"colour_box", fill_tool}};
+        const std::pair<const char*, Tool> boxes[] = {{"file_box", Tool::fill},
+                                                      {"chr_box", Tool::fill},
+                                                      {"txt_box", Tool::text},
+                                                      {"character_box", Tool::fill},
+                                                      {"colour_box", Tool::fill}};
         for (const auto& [box, tool] : boxes) {
-            QTest::addRow("Ctrl+Z in %s", box) << ctrl_z << box << tool;
-            QTest::addRow("Ctrl+Y in %s", box) << ctrl_y << box << tool;
-            QTest::addRow("Ctrl+Shift+Z in %s", box) << ctrl_shift_z << box << tool;
+            QTest::addRow("Ctrl+Z in %s", box) << ctrl_z << box << tool_number(tool);
+            QTest::addRow("Ctrl+Y in %s", box) << ctrl_y << box << tool_number(tool);
+            QTest::addRow("Ctrl+Shift+Z in %s", box) << ctrl_shift_z << box << tool_number(tool);
         }
     }
     void a_text_box_keeps_the_keys() {

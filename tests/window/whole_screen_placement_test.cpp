@@ -67,7 +67,7 @@ class WholeScreenPlacementTest : public QObject {
         const QRect frame = view.frameGeometry();
         QVERIFY(fixture.available().contains(frame));
         QVERIFY(!frame.intersects(main) || side == "middle");
-        QCOMPARE(view.size(), QSize(656, 474));
+        QCOMPARE(view.size(), QSize(656, 507));
         if (side == "right") {
             QCOMPARE(frame.left(), main.right() + 1);
             QCOMPARE(frame.top(), main.top());

@@ -55,12 +55,12 @@ QImage grid_pixels(const WholeScreenForm& view) {
 
 QColor colour_at(const QImage& image, QPoint point) { return QColor(image.pixel(point)); }
 
-QPoint cell_corner(int x, int y) { return WholeScreenGrid::cell_rect({x, y}).topLeft(); }
+QPoint cell_corner(int x, int y) { return ScreenGeometry().cell_rect({x, y}).topLeft(); }
 
 // The colours found in a cell's pixels.
 QSet<QRgb> cell_colours(const QImage& image, int x, int y, int ratio = 1) {
     QSet<QRgb> colours;
-    const QRect cell = WholeScreenGrid::cell_rect({x, y});
+    const QRect cell = ScreenGeometry().cell_rect({x, y});
     for (int py = cell.top() * ratio; py < (cell.bottom() + 1) * ratio; ++py) {
         for (int px = cell.left() * ratio; px < (cell.right() + 1) * ratio; ++px) {
             colours.insert(image.pixel(px, py) | 0xFF000000u);
@@ -336,7 +336,7 @@ class WholeScreenTest : public QObject {
         form.viewport->h_scroll->setValue(65);
         form.viewport->v_scroll->setValue(16);
         image = grid_pixels(view);
-        const QRect outline = WholeScreenGrid::outline_rect({65, 16});
+        const QRect outline = view.grid->outline_rect({65, 16});
         QCOMPARE(outline, QRect(520, 256, 120, 112));
         QCOMPARE(colour_at(image, outline.topLeft()), QColor(Qt::black));
         QCOMPARE(colour_at(image, outline.topLeft() + QPoint(1, 1)), QColor(Qt::white));
@@ -366,7 +366,7 @@ class WholeScreenTest : public QObject {
         form.viewport->v_scroll->setValue(5);
         WholeScreenForm& view = fixture.open();
         // A pixel at the cell's far corner, to show the cell is 8 x 16.
-        const QRect rect = WholeScreenGrid::cell_rect({cell.x(), cell.y()});
+        const QRect rect = view.grid->cell_rect({cell.x(), cell.y()});
         QTest::mouseClick(view.grid, Qt::LeftButton, {}, rect.bottomRight());
         QCOMPARE(form.viewport->h_scroll->value(), origin.x());
         QCOMPARE(form.viewport->v_scroll->value(), origin.y());
@@ -376,9 +376,8 @@ class WholeScreenTest : public QObject {
         QCOMPARE(form.viewport->coords_label->text(),
                  QStringLiteral("screen x = %1, screen y = %2").arg(origin.x()).arg(origin.y()));
         const QImage image = grid_pixels(view);
-        QCOMPARE(
-            colour_at(image, WholeScreenGrid::outline_rect({origin.x(), origin.y()}).topLeft()),
-            QColor(Qt::black));
+        QCOMPARE(colour_at(image, view.grid->outline_rect({origin.x(), origin.y()}).topLeft()),
+                 QColor(Qt::black));
         QVERIFY(fixture.messages.shown.isEmpty());
     }
 

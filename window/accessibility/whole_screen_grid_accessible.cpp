@@ -23,7 +23,9 @@ class RowAccessible final : public WidgetPartAccessible<WholeScreenGrid> {
         if (owner() == nullptr) {
             return {};
         }
-        return on_screen({0, index() * screen_cell_height, owner()->width(), screen_cell_height});
+        const int top = owner()->cell_geometry().row_top(index());
+        return on_screen(
+            {0, top, owner()->width(), owner()->cell_geometry().row_top(index() + 1) - top});
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
@@ -48,7 +50,8 @@ class WholeScreenGridAccessible final : public QAccessibleWidget {
         return rows_.index_of(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const auto cell = WholeScreenGrid::cell_at(widget()->mapFromGlobal(QPoint(x, y)));
+        const auto cell = static_cast<const WholeScreenGrid*>(widget())->cell_at(
+            widget()->mapFromGlobal(QPoint(x, y)));
         return cell ? child(cell->y) : nullptr;
     }
 

@@ -3,9 +3,11 @@
 #include "art_files/art_file_reading.h"
 #include "art_files/import_boxes.h"
 #include "document/code_page_437.h"
+#include "formats/format_table.h"
 #include "window/controls/controls.h"
 #include "window/import_art/art_picture_view.h"
 #include "window/import_art/import_art_layout.h"
+#include "window/import_art/import_box_reading.h"
 #include "window/pictures/fonts.h"
 #include "window/platform/app_icon.h"
 
@@ -42,13 +44,14 @@ QScrollArea* make_picture_area(QWidget* form) {
     return area;
 }
 
-QString name_of(ArtFormat format) {
+// The window shows art of the scene's formats alone.
+QString name_of(FileFormat format) {
     switch (format) {
-    case ArtFormat::binary_text:
+    case FileFormat::binary_text:
         return QStringLiteral("Binary text");
-    case ArtFormat::xbin:
+    case FileFormat::xbin:
         return QStringLiteral("XBin");
-    case ArtFormat::ansi:
+    default:
         break;
     }
     return QStringLiteral("ANSI art");
@@ -130,7 +133,7 @@ ImportArtForm::ImportArtForm(QWidget* parent, std::vector<std::uint8_t> file, Ar
         box->setText(QStringLiteral("0"));
     }
     width_box->setText(QString::number(art_->width()));
-    width_box->setEnabled(art_->format() == ArtFormat::binary_text);
+    width_box->setEnabled(art_->format() == FileFormat::binary_text);
     set_focus_order();
     show_art();
 
@@ -150,7 +153,7 @@ std::optional<ArtPlacement> ImportArtForm::placement() const {
         read_import_box(text_of(from_row_box), from_row_range(*art_));
     const std::optional<int> to_column = read_import_box(text_of(to_column_box), to_column_range());
     const std::optional<int> to_row = read_import_box(text_of(to_row_box), to_row_range());
-    const bool width_read = art_->format() != ArtFormat::binary_text ||
+    const bool width_read = art_->format() != FileFormat::binary_text ||
                             read_import_box(text_of(width_box), width_range()).has_value();
     if (!from_column || !from_row || !to_column || !to_row || !width_read) {
         return std::nullopt;
@@ -180,7 +183,7 @@ void ImportArtForm::set_focus_order() {
 void ImportArtForm::read_again_at_width() {
     const std::optional<int> width = read_import_box(text_of(width_box), width_range());
     if (width && *width != art_->width()) {
-        ArtReading reading = read_art(file_, ArtFormat::binary_text, *width);
+        ArtReading reading = read_format(FileFormat::binary_text, file_, {*width});
         // A width in range is always read.
         assert(reading.succeeded());
         art_ = std::make_shared<const Art>(std::move(reading).art());
@@ -202,7 +205,7 @@ void ImportArtForm::check_boxes() {
     const std::optional<int> from_row = checked(from_row_box, from_row_why, from_row_range(*art_));
     const std::optional<int> to_column = checked(to_column_box, to_column_why, to_column_range());
     const std::optional<int> to_row = checked(to_row_box, to_row_why, to_row_range());
-    const bool width_read = art_->format() != ArtFormat::binary_text ||
+    const bool width_read = art_->format() != FileFormat::binary_text ||
                             checked(width_box, width_why, width_range()).has_value();
     const bool all_read = from_column && from_row && to_column && to_row && width_read;
     import_button->setEnabled(all_read);

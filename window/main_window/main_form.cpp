@@ -103,7 +103,7 @@ MainForm::MainForm(ScreenSession& session, MessageSeam& messages, FileDialogSeam
 void MainForm::draw_screen() { viewport->draw_screen(); }
 
 void MainForm::start_up() {
-    tool_panel->select_tool(fill_tool);
+    tool_panel->select_tool(Tool::fill);
     // The viewport draws the filled screen as the session tells of it; the
     // start-up screen is the saved one, with no step to take back.
     session_.start_with_filling(111, 42);

@@ -4,6 +4,10 @@
 #include "window/controls/controls.h"
 #include "window/main_window/main_form_layout.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <QLabel>
@@ -13,14 +17,32 @@
 namespace tilvern {
 namespace {
 
-constexpr std::array<std::string_view, tool_count> tool_button_names = {
-    "tool_button(0)", "tool_button(1)", "tool_button(2)",
-    "tool_button(3)", "tool_button(4)", "tool_button(5)",
-};
-
-const ControlLayout& tool_button_layout(int index) {
-    return main_form_control(tool_button_names[static_cast<std::size_t>(index)]);
+// The tool table's buttons are the layout's: each with its caption, and no
+// tool button in the layout that the table lacks.
+constexpr bool tool_buttons_match_layout() {
+    const bool each_in_layout =
+        std::all_of(tool_table.begin(), tool_table.end(), [](const ToolRow& row) {
+            const ControlLayout& button = main_form_control(row.button_name);
+            return button.kind == ControlKind::button && button.caption == row.button_caption;
+        });
+    const auto tool_buttons = std::count_if(
+        main_form_layout.begin(), main_form_layout.end(),
+        [](const ControlLayout& control) { return control.name.starts_with("tool_button("); });
+    return each_in_layout && tool_buttons == tool_count;
 }
+static_assert(tool_buttons_match_layout());
+
+// The boxes the tool table resets, shows and hides, each a text box of the
+// layout with its label beside it.
+constexpr bool is_box_with_label(std::string_view box, std::string_view label) {
+    return main_form_control(box).kind == ControlKind::text_box &&
+           main_form_control(label).kind == ControlKind::label;
+}
+static_assert(is_box_with_label("chr_box", "chr_label") &&
+              is_box_with_label("clr_box", "clr_label") &&
+              is_box_with_label("x1_box", "x1_label") && is_box_with_label("x2_box", "x2_label") &&
+              is_box_with_label("y1_box", "y1_label") && is_box_with_label("y2_box", "y2_label") &&
+              is_box_with_label("txt_box", "txt_label"));
 
 QString text_of(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string utf8_of(const QLineEdit* box) { return box->text().toStdString(); }
@@ -50,8 +72,9 @@ ToolPanelWidgets::ToolPanelWidgets(QWidget* form, ScreenSession& session, Messag
       txt_box(make_box(form, main_form_control("txt_box"))),
       do_button(make_button(form, main_form_control("do_button"))), session_(session),
       messages_(messages) {
-    for (int index = 0; index < tool_count; ++index) {
-        QPushButton* button = make_button(form, tool_button_layout(index));
+    for (const ToolRow& row : tool_table) {
+        const int index = tool_number(row.tool);
+        QPushButton* button = make_button(form, main_form_control(row.button_name));
         tool_button[static_cast<std::size_t>(index)] = button;
         connect(button, &QPushButton::clicked, this, [this, index] { press_tool_button(index); });
     }
@@ -71,7 +94,21 @@ ToolPanelWidgets::ToolPanelWidgets(QWidget* form, ScreenSession& session, Messag
     }
 }
 
-void ToolPanelWidgets::select_tool(int i) { apply(panel_for_tool(i)); }
+void ToolPanelWidgets::select_tool(Tool tool) { apply(panel_for_tool(tool)); }
+
+void ToolPanelWidgets::fill(const PointedBoxes& boxes) {
+    const std::pair<QLineEdit*, const std::optional<std::string>*> targets[] = {
+        {x1_box, &boxes.x1},
+        {x2_box, &boxes.x2},
+        {y1_box, &boxes.y1},
+        {y2_box, &boxes.y2},
+    };
+    for (const auto& [box, text] : targets) {
+        if (*text) {
+            box->setText(text_of(**text));
+        }
+    }
+}
 
 void ToolPanelWidgets::press_tool_button(int index) { apply(session_.press_tool_button(index)); }
 

@@ -2,12 +2,15 @@
 // The tool panel's controls: the six tool buttons, `tool_label`, the number
 // boxes with their labels, `txt_box` and `do_button`. A tool button sets the
 // panel up for its tool; Do, or Enter in any of the boxes, has the session
-// draw with the tool and shows its warning, if any.
+// draw with the tool and shows its warning, if any. The whole-screen window
+// fills the coordinate boxes through fill(), as if typed.
 
 #include "document/editor_state.h"
 #include "session/screen_session.h"
+#include "tools/pointing.h"
 #include "tools/tool_box_texts.h"
 #include "tools/tool_panel.h"
+#include "tools/tool_table.h"
 #include "window/controls/message_seam.h"
 
 #include <array>
@@ -28,8 +31,11 @@ class ToolPanelWidgets : public QObject {
     // Creates the controls as children of form, at their places.
     ToolPanelWidgets(QWidget* form, ScreenSession& session, MessageSeam& messages);
 
-    // Resets every box and sets the panel up for tool i.
-    void select_tool(int i);
+    // Resets every box and sets the panel up for tool.
+    void select_tool(Tool tool);
+
+    // Writes each box that boxes fills; the others keep their texts.
+    void fill(const PointedBoxes& boxes);
 
     std::array<QPushButton*, tool_count> tool_button;
     QLabel* const tool_label;

@@ -4,6 +4,8 @@
 #include "window/pictures/fonts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,12 +13,10 @@
 namespace tilvern {
 namespace {
 
-constexpr QSizeF logical_cell_size(screen_cell_width, screen_cell_height);
-
 // A smooth font is centred in the cell, and a glyph wider than the cell (a
 // fallback font's picture of a control code) is shrunk to fit, as the tiles
 // shrink theirs.
-void draw_glyph(QPainter& painter, const QString& text) {
+void draw_glyph(QPainter& painter, const QString& text, QSizeF logical_cell_size) {
     QFont font = whole_screen_tiles_font();
     const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
     if (advance > logical_cell_size.width()) {
@@ -33,7 +33,7 @@ void draw_glyph(QPainter& painter, const QString& text) {
 }
 
 // The glyph's coverage, one byte per device pixel of the cell.
-std::vector<std::uint8_t> render_mask(const QString& text, QSize device_size,
+std::vector<std::uint8_t> render_mask(const QString& text, QSizeF logical_size, QSize device_size,
                                       qreal device_pixel_ratio) {
     QImage glyph(device_size, QImage::Format_ARGB32_Premultiplied);
     glyph.setDevicePixelRatio(device_pixel_ratio);
@@ -41,7 +41,7 @@ std::vector<std::uint8_t> render_mask(const QString& text, QSize device_size,
     {
         QPainter painter(&glyph);
         painter.setPen(Qt::white);
-        draw_glyph(painter, text);
+        draw_glyph(painter, text, logical_size);
     }
     std::vector<std::uint8_t> mask;
     mask.reserve(static_cast<std::size_t>(device_size.width() * device_size.height()));
@@ -55,12 +55,12 @@ std::vector<std::uint8_t> render_mask(const QString& text, QSize device_size,
 }
 
 // A glyph of the text-mode font, each pixel ink (255) or paper (0).
-std::vector<std::uint8_t> glyph_table_mask(std::uint8_t code) {
-    const GlyphRows& glyph = code_page_437_glyph(code);
+std::vector<std::uint8_t> glyph_table_mask(std::uint8_t code, CellWidth width) {
+    const GlyphRows& glyph = code_page_437_glyph(code, width);
     std::vector<std::uint8_t> mask;
-    mask.reserve(std::size_t{glyph_width * glyph_height});
+    mask.reserve(static_cast<std::size_t>(pixels_across(width) * glyph_height));
     for (int y = 0; y < glyph_height; ++y) {
-        for (int x = 0; x < glyph_width; ++x) {
+        for (int x = 0; x < pixels_across(width); ++x) {
             mask.push_back(is_ink(glyph, x, y) ? 255 : 0);
         }
     }
@@ -96,9 +96,9 @@ QRgb blend(QRgb foreground, QRgb background, int coverage) {
 
 } // namespace
 
-ScreenPicture::ScreenPicture(ScreenLook look, qreal device_pixel_ratio)
-    : look_(look), ratio_(device_pixel_ratio),
-      device_cell_size_(qRound(screen_cell_width * device_pixel_ratio),
+ScreenPicture::ScreenPicture(ScreenLook look, qreal device_pixel_ratio, PictureShape shape)
+    : look_(look), ratio_(device_pixel_ratio), geometry_(shape),
+      device_cell_size_(qRound(geometry_.cell_width() * device_pixel_ratio),
                         qRound(screen_cell_height * device_pixel_ratio)),
       image_(screen_width * device_cell_size_.width(), screen_height * device_cell_size_.height(),
              QImage::Format_RGB32) {
@@ -106,6 +106,12 @@ ScreenPicture::ScreenPicture(ScreenLook look, qreal device_pixel_ratio)
         colours_[static_cast<std::size_t>(number)] = look_rgb(look, number);
     }
     image_.setDevicePixelRatio(device_pixel_ratio);
+    if (shape.aspect) {
+        aspect_image_ =
+            QImage(image_.width(), qRound(geometry_.size().height() * device_pixel_ratio),
+                   QImage::Format_RGB32);
+        aspect_image_.setDevicePixelRatio(device_pixel_ratio);
+    }
 }
 
 QRect ScreenPicture::show(const Plane& chr, const Plane& clr) {
@@ -132,8 +138,32 @@ QRect ScreenPicture::show(const Plane& chr, const Plane& clr) {
         }
     }
     drawn_ = true;
-    return {left * screen_cell_width, top * screen_cell_height,
-            (right - left + 1) * screen_cell_width, (bottom - top + 1) * screen_cell_height};
+    if (right < 0) {
+        return {};
+    }
+    if (geometry_.shape().aspect) {
+        copy_aspect_lines(top, bottom);
+    }
+    return geometry_.cells_rect({left, top}, {right, bottom});
+}
+
+// Shown line Y is logical line y = Y / ratio, a fraction into it; it shows
+// text line t, as far into it.
+void ScreenPicture::copy_aspect_lines(int top_row, int bottom_row) {
+    const PictureShape& shape = geometry_.shape();
+    const int first = static_cast<int>(std::floor(geometry_.row_top(top_row) * ratio_));
+    const int end =
+        std::min(aspect_image_.height(),
+                 static_cast<int>(std::ceil(geometry_.row_top(bottom_row + 1) * ratio_)));
+    const auto line_bytes = static_cast<std::size_t>(image_.bytesPerLine());
+    for (int shown = first; shown < end; ++shown) {
+        const int line = static_cast<int>(shown / ratio_);
+        const qreal into_line = shown - line * ratio_;
+        const int source = std::min(
+            image_.height() - 1,
+            static_cast<int>(std::floor(shape.text_line_shown(line) * ratio_ + into_line)));
+        std::memcpy(aspect_image_.scanLine(shown), image_.constScanLine(source), line_bytes);
+    }
 }
 
 const ScreenPicture::Mask& ScreenPicture::mask(std::uint8_t code) {
@@ -148,10 +178,14 @@ const ScreenPicture::Mask& ScreenPicture::mask(std::uint8_t code) {
 // stay even at any density.
 ScreenPicture::Mask ScreenPicture::made_mask(std::uint8_t code) const {
     if (look_ == ScreenLook::pc_text) {
-        return enlarged(glyph_table_mask(code), logical_cell_size.toSize(), device_cell_size_);
+        const CellWidth width = geometry_.shape().glyph_cell_width();
+        return enlarged(glyph_table_mask(code, width), QSize(pixels_across(width), glyph_height),
+                        device_cell_size_);
     }
     const char32_t character = look_character(look_, code);
-    return render_mask(QString::fromUcs4(&character, 1), device_cell_size_, ratio_);
+    return render_mask(QString::fromUcs4(&character, 1),
+                       QSizeF(geometry_.cell_width(), screen_cell_height), device_cell_size_,
+                       ratio_);
 }
 
 const ScreenPicture::Ramp& ScreenPicture::ramp(std::uint8_t attribute) {

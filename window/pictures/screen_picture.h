@@ -1,11 +1,14 @@
 #pragma once
-// The whole screen as one picture of 80 x 23 cells of 8 x 16 pixels, in one
-// look, at one device pixel ratio. It keeps the codes it shows and redraws
-// only the cells whose character or colour changed, each from its code's
-// glyph mask and its attribute's colour ramp, both made once and kept.
+// The whole screen as one picture of 80 x 23 cells of 8 x 16 pixels, or 9 x
+// 16, in one look, at one device pixel ratio. It keeps the codes it shows
+// and redraws only the cells whose character or colour changed, each from
+// its code's glyph mask and its attribute's colour ramp, both made once and
+// kept. With a 4:3 screen's aspect, the lines of the changed rows are then
+// copied, each text line to the lines that show it (ScreenGeometry).
 
 #include "document/attribute.h"
 #include "document/plane.h"
+#include "window/pictures/screen_geometry.h"
 #include "window/pictures/screen_look.h"
 
 #include <array>
@@ -25,16 +28,17 @@ inline constexpr QSize screen_picture_size(screen_width* screen_cell_width,
 
 class ScreenPicture {
   public:
-    ScreenPicture(ScreenLook look, qreal device_pixel_ratio);
+    ScreenPicture(ScreenLook look, qreal device_pixel_ratio, PictureShape shape = {});
 
     // Brings the picture up to date with the screen. Returns the part that
     // changed in logical pixels, empty when nothing did.
     QRect show(const Plane& chr, const Plane& clr);
 
     ScreenLook look() const { return look_; }
+    const ScreenGeometry& geometry() const { return geometry_; }
     qreal device_pixel_ratio() const { return ratio_; }
-    // The picture, of screen_picture_size times the ratio in device pixels.
-    const QImage& image() const { return image_; }
+    // The picture, of the geometry's size times the ratio in device pixels.
+    const QImage& image() const { return geometry_.shape().aspect ? aspect_image_ : image_; }
     // The codes shown; all 0 before the first show.
     const Plane& chr() const { return chr_; }
     const Plane& clr() const { return clr_; }
@@ -50,14 +54,17 @@ class ScreenPicture {
     Mask made_mask(std::uint8_t code) const;
     const Ramp& ramp(std::uint8_t attribute);
     void draw_cell(std::uint8_t* bits, int x, int y);
+    void copy_aspect_lines(int top_row, int bottom_row);
 
     ScreenLook look_;
     qreal ratio_;
+    ScreenGeometry geometry_;
     QSize device_cell_size_;
     std::array<QRgb, colour_count> colours_;
     std::array<Mask, byte_value_count> masks_;                  // empty until first needed
     std::array<std::unique_ptr<Ramp>, byte_value_count> ramps_; // null until first needed
-    QImage image_;
+    QImage image_;                                              // each text line once
+    QImage aspect_image_; // with the aspect, the picture shown
     Plane chr_;
     Plane clr_;
     bool drawn_ = false;

@@ -2,6 +2,7 @@
 
 #include "art_files/art_export.h"
 #include "art_files/art_file_reading.h"
+#include "formats/format_table.h"
 #include "formats/screen_art.h"
 #include "window/controls/controls.h"
 #include "window/import_art/import_art_form.h"
@@ -26,20 +27,20 @@ QString art_saved_with_blanks(int cells) {
 }
 
 struct ExportFilter {
-    ExportFormat format;
+    FileFormat format;
     const char* filter;
 };
 
 constexpr std::array<ExportFilter, 4> export_filters = {{
-    {ExportFormat::ansi, "ANSI art (*.ans)"},
-    {ExportFormat::binary_text, "Binary text (*.bin)"},
-    {ExportFormat::xbin, "XBin (*.xb)"},
-    {ExportFormat::terminal_text, "Text for a terminal, UTF-8 (*.txt)"},
+    {FileFormat::ansi, "ANSI art (*.ans)"},
+    {FileFormat::binary_text, "Binary text (*.bin)"},
+    {FileFormat::xbin, "XBin (*.xb)"},
+    {FileFormat::utf8, "Text for a terminal, UTF-8 (*.txt)"},
 }};
 
 // The extension typed decides; else the filter chosen.
-ExportFormat format_of(const ChosenFile& chosen) {
-    if (const std::optional<ExportFormat> named =
+FileFormat format_of(const ChosenFile& chosen) {
+    if (const std::optional<FileFormat> named =
             export_format_of_name(QFile::encodeName(chosen.path).toStdString())) {
         return *named;
     }
@@ -48,7 +49,7 @@ ExportFormat format_of(const ChosenFile& chosen) {
             return known.format;
         }
     }
-    return ExportFormat::ansi;
+    return FileFormat::ansi;
 }
 
 CalendarDate today() {
@@ -84,7 +85,7 @@ void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& me
         messages.report_error(art_not_imported);
         return;
     }
-    ArtReading reading = read_art(*file, art_format_for(name, *file));
+    ArtReading reading = read_format(art_format_for(name, *file), *file);
     if (!reading.succeeded()) {
         messages.report_error(art_not_imported);
         return;

@@ -3,6 +3,7 @@
 #include "document/viewport_cells.h"
 #include "tools/pointing.h"
 #include "tools/text_codes.h"
+#include "window/big_text/big_text_form.h"
 #include "window/charts/charts_form.h"
 #include "window/controls/cell_words.h"
 #include "window/controls/controls.h"
@@ -75,20 +76,6 @@ QRect place_in(const ControlLayout& control, QSize client) {
     return control.left >= whole_screen_right_group_left ? place.translated(-narrower, 0) : place;
 }
 
-void write_boxes(ToolPanelWidgets& panel, const PointedBoxes& boxes) {
-    const std::pair<QLineEdit*, const std::optional<std::string>*> targets[] = {
-        {panel.x1_box, &boxes.x1},
-        {panel.x2_box, &boxes.x2},
-        {panel.y1_box, &boxes.y1},
-        {panel.y2_box, &boxes.y2},
-    };
-    for (const auto& [box, text] : targets) {
-        if (*text) {
-            box->setText(QString::fromStdString(**text));
-        }
-    }
-}
-
 } // namespace
 
 WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
@@ -103,9 +90,12 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
       import_art_button(make_button(this, whole_screen_control("import_art_button"))),
       status_line(make_status_line(this)),
       blink_check(make_check_box(this, whole_screen_control("blink_check"))),
-      charts_button(make_button(this, whole_screen_control("charts_button"))), session_(session),
-      viewport_(viewport), tool_panel_(tool_panel), pickers_(pickers), file_box_(file_box),
-      messages_(messages), file_dialogs_(file_dialogs) {
+      charts_button(make_button(this, whole_screen_control("charts_button"))),
+      nine_dot_check(make_check_box(this, whole_screen_control("nine_dot_check"))),
+      aspect_check(make_check_box(this, whole_screen_control("aspect_check"))),
+      big_text_button(make_button(this, whole_screen_control("big_text_button"))),
+      session_(session), viewport_(viewport), tool_panel_(tool_panel), pickers_(pickers),
+      file_box_(file_box), messages_(messages), file_dialogs_(file_dialogs) {
     setObjectName(QStringLiteral("whole_screen_form"));
     setWindowTitle(QStringLiteral("Tilvern - whole screen"));
     setFont(dialog_font());
@@ -113,12 +103,18 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     lay_out(client_size);
     export_button->setAccessibleName(QStringLiteral("Export PNG"));
     charts_button->setAccessibleName(QStringLiteral("Charts"));
+    big_text_button->setAccessibleName(QStringLiteral("Big text"));
     setTabOrder(pc_text_check, export_art_button);
     setTabOrder(export_art_button, import_art_button);
     setTabOrder(import_art_button, export_button);
     setTabOrder(export_button, blink_check);
     setTabOrder(blink_check, charts_button);
-    blink_check->setEnabled(false);
+    setTabOrder(charts_button, nine_dot_check);
+    setTabOrder(nine_dot_check, aspect_check);
+    setTabOrder(aspect_check, big_text_button);
+    for (QCheckBox* pc_text_only : {blink_check, nine_dot_check, aspect_check}) {
+        pc_text_only->setEnabled(false);
+    }
     blink_timer_.setTimerType(Qt::PreciseTimer);
     blink_timer_.setInterval(blink_phase_time);
 
@@ -130,9 +126,12 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     connect(grid, &WholeScreenGrid::cell_shift_clicked, this, &WholeScreenForm::set_first_corner);
     connect(pc_text_check, &QCheckBox::toggled, this, &WholeScreenForm::show_look);
     connect(blink_check, &QCheckBox::toggled, this, &WholeScreenForm::show_blink);
+    connect(nine_dot_check, &QCheckBox::toggled, this, &WholeScreenForm::show_pc_text_shape);
+    connect(aspect_check, &QCheckBox::toggled, this, &WholeScreenForm::show_pc_text_shape);
     connect(&blink_timer_, &QTimer::timeout, this, &WholeScreenForm::next_blink_phase);
     connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
     connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
+    connect(big_text_button, &QPushButton::clicked, this, &WholeScreenForm::show_big_text);
     connect(export_art_button, &QPushButton::clicked, this, [this] {
         export_art_command(this, session_, messages_, file_dialogs_, file_box_.text());
     });
@@ -155,17 +154,36 @@ void WholeScreenForm::lay_out(QSize client) {
     }
 }
 
-// The window as large as the table lays it out, or as the screen lets it be
-// with its frame, beside the main window.
-void WholeScreenForm::fit_and_place() {
+QSize WholeScreenForm::wanted_client_size() const {
+    return client_size +
+           (grid->size() - place_of(whole_screen_control("whole_screen_grid")).size());
+}
+
+// The window as large as the table and the grid ask, or as the screen lets
+// it be with its frame.
+// Grown while open, it is moved back as far as it reaches past the screen.
+void WholeScreenForm::fit_to_screen() {
+    QSize client = wanted_client_size();
     const QScreen* screen = parentWidget()->screen();
-    if (screen == nullptr) {
-        return;
+    if (screen != nullptr) {
+        client = client.boundedTo(screen->availableGeometry().size().shrunkBy(frame_margins(this)));
     }
-    const QSize room = screen->availableGeometry().size().shrunkBy(frame_margins(this));
-    const QSize client = client_size.boundedTo(room);
     setFixedSize(client);
     lay_out(client);
+    if (screen != nullptr && isVisible()) {
+        const QRect available = screen->availableGeometry();
+        const QRect frame(frameGeometry().topLeft(), client.grownBy(frame_margins(this)));
+        move(pos() - QPoint(std::max(0, frame.right() - available.right()),
+                            std::max(0, frame.bottom() - available.bottom())));
+    }
+}
+
+// ... and beside the main window.
+void WholeScreenForm::fit_and_place() {
+    if (parentWidget()->screen() == nullptr) {
+        return;
+    }
+    fit_to_screen();
     open_beside(this, parentWidget());
 }
 
@@ -225,9 +243,24 @@ void WholeScreenForm::show_screen() {
 }
 
 void WholeScreenForm::show_look() {
-    blink_check->setEnabled(pc_text_check->isChecked());
+    for (QCheckBox* pc_text_only : {blink_check, nine_dot_check, aspect_check}) {
+        pc_text_only->setEnabled(pc_text_check->isChecked());
+    }
     grid->set_look(pc_text_check->isChecked() ? ScreenLook::pc_text : ScreenLook::tiles);
+    if (big_text_ != nullptr) {
+        big_text_->set_look(grid->look());
+    }
+    fit_to_screen();
     show_blink();
+}
+
+// The grid takes its new size, and the window grows or shrinks with it
+// where it stands.
+void WholeScreenForm::show_pc_text_shape() {
+    grid->set_pc_text_shape(
+        {.nine_dot = nine_dot_check->isChecked(), .aspect = aspect_check->isChecked()});
+    fit_to_screen();
+    describe(pointed_cell_);
 }
 
 // A blink starts in the shown phase, and the timer runs only while it is
@@ -281,7 +314,7 @@ void WholeScreenForm::show_drag(Cell a, Cell b) {
 }
 
 void WholeScreenForm::end_drag(Cell a, Cell b) {
-    write_boxes(tool_panel_, boxes_for_drag(session_.state().tool, a, b));
+    tool_panel_.fill(boxes_for_drag(session_.state().tool, a, b));
     drop_drag();
 }
 
@@ -290,8 +323,14 @@ void WholeScreenForm::drop_drag() {
     describe(pointed_cell_);
 }
 
+// While the big text window is open, a Shift+click says where its lettering
+// goes instead.
 void WholeScreenForm::set_first_corner(Cell cell) {
-    write_boxes(tool_panel_, boxes_for_click(session_.state().tool, cell));
+    if (big_text_ != nullptr && big_text_->isVisible()) {
+        big_text_->set_place(cell);
+        return;
+    }
+    tool_panel_.fill(boxes_for_click(session_.state().tool, cell));
 }
 
 // The line is read as a label, by its words.
@@ -331,6 +370,18 @@ void WholeScreenForm::show_charts() {
     charts_->show();
     charts_->raise();
     charts_->activateWindow();
+}
+
+// Made on first use; kept, with its font and text, for the next one.
+void WholeScreenForm::show_big_text() {
+    if (big_text_ == nullptr) {
+        big_text_ = new BigTextForm(this, session_, messages_, file_dialogs_, grid->look(),
+                                    QFileInfo(file_box_.text()).absolutePath());
+        centre_on_screen(big_text_);
+    }
+    big_text_->show();
+    big_text_->raise();
+    big_text_->activateWindow();
 }
 
 } // namespace tilvern

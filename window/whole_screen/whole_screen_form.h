@@ -2,15 +2,17 @@
 // The whole-screen window, "Tilvern - whole screen", laid out from
 // whole_screen_layout.h: the grid that shows all of the screen, the check
 // box that picks its look, the PNG export, the status line that names the
-// cell under the pointer, the blink check box and the charts. Not modal;
+// cell under the pointer, the blink check box, the charts, and the check
+// boxes of PC text mode's nine-pixel cells and 4:3 aspect. Not modal;
 // while it is open it follows every change of the screen and of the
 // viewport's origin that the session tells of.
 //
 // Pointing: a plain click on a cell moves the viewport there through its
 // scroll bars; a drag fills the selected tool's coordinate boxes, as if
-// typed, and a Shift+click its x 1 and y 1 (tools/pointing.h). Nothing is
-// drawn until Do. Escape closes it, as it closes a dialog. Art is brought
-// in and taken out here too (art_commands.h).
+// typed, and a Shift+click its x 1 and y 1 (tools/pointing.h), or while the
+// big text window is open where its lettering goes. Nothing is drawn until
+// Do. Escape closes it, as it closes a dialog. Art is brought in and taken
+// out here too (art_commands.h), and big text placed (big_text_form.h).
 //
 // It opens beside the main window, within the screen: where the screen is
 // smaller than the window, the grid scrolls inside it.
@@ -34,6 +36,7 @@ class QScrollArea;
 
 namespace tilvern {
 
+class BigTextForm;
 class ChartsForm;
 class PickerWidgets;
 class ToolPanelWidgets;
@@ -60,9 +63,14 @@ class WholeScreenForm : public QWidget {
     QLabel* const status_line;
     QCheckBox* const blink_check;
     QPushButton* const charts_button;
+    QCheckBox* const nine_dot_check;
+    QCheckBox* const aspect_check;
+    QPushButton* const big_text_button;
 
     // The charts window, made when it is first opened (null before).
     ChartsForm* charts() const { return charts_; }
+    // The big text window, made when it is first opened (null before).
+    BigTextForm* big_text() const { return big_text_; }
     // Whether cells with the attribute's top bit blink now, and in which
     // phase they are.
     bool blinking() const;
@@ -75,9 +83,13 @@ class WholeScreenForm : public QWidget {
 
   private:
     void lay_out(QSize client);
+    // The client area the table and the grid's size ask for.
+    QSize wanted_client_size() const;
+    void fit_to_screen();
     void fit_and_place();
     void show_screen();
     void show_look();
+    void show_pc_text_shape();
     void show_blink();
     void next_blink_phase();
     void move_viewport_to(int x, int y);
@@ -89,6 +101,7 @@ class WholeScreenForm : public QWidget {
     void set_status(const QString& text);
     void export_picture();
     void show_charts();
+    void show_big_text();
 
     ScreenSession& session_;
     Viewport& viewport_;
@@ -103,6 +116,7 @@ class WholeScreenForm : public QWidget {
     BlinkPhase blink_phase_ = BlinkPhase::shown;
     std::optional<Cell> pointed_cell_;
     ChartsForm* charts_ = nullptr;
+    BigTextForm* big_text_ = nullptr;
     bool shown_before_ = false;
 };
 

@@ -33,7 +33,7 @@ WholeScreenGrid::WholeScreenGrid(QWidget* parent)
     setAccessibleName(QStringLiteral("Whole screen"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFixedSize(screen_picture_size);
+    setFixedSize(cell_geometry().size());
 }
 
 void WholeScreenGrid::show_screen(const Plane& chr, const Plane& clr, Cell origin) {
@@ -55,21 +55,37 @@ void WholeScreenGrid::set_look(ScreenLook look) {
     }
 }
 
+void WholeScreenGrid::set_pc_text_shape(PictureShape shape) {
+    pc_text_shape_ = {.nine_dot = shape.nine_dot, .aspect = shape.aspect};
+    if (look() == ScreenLook::pc_text) {
+        redraw_picture(look(), picture_->device_pixel_ratio());
+        update();
+    }
+}
+
+PictureShape WholeScreenGrid::shape_in(ScreenLook look) const {
+    return look == ScreenLook::pc_text ? pc_text_shape_ : PictureShape{};
+}
+
 // The old picture goes before the new one is made, so that the new one can
 // take its memory instead of the heap growing by a picture (920 KiB) for it.
 void WholeScreenGrid::redraw_picture(ScreenLook look, qreal device_pixel_ratio) {
     const Plane chr = picture_->chr();
     const Plane clr = picture_->clr();
+    const QSize size = cell_geometry().size();
     picture_.reset();
-    picture_ = std::make_unique<ScreenPicture>(look, device_pixel_ratio);
+    picture_ = std::make_unique<ScreenPicture>(look, device_pixel_ratio, shape_in(look));
     picture_->show(chr, clr);
+    if (cell_geometry().size() != size) {
+        setFixedSize(cell_geometry().size());
+    }
 }
 
 QImage WholeScreenGrid::picture_at_96_dpi() const {
     if (picture_->device_pixel_ratio() == 1) {
         return picture_->image();
     }
-    ScreenPicture picture(picture_->look(), 1);
+    ScreenPicture picture(picture_->look(), 1, cell_geometry().shape());
     picture.show(picture_->chr(), picture_->clr());
     return picture.image();
 }
@@ -79,7 +95,7 @@ bool WholeScreenGrid::export_png(const QString& path) const {
         return save_png(picture_at_96_dpi(), path);
     }
     const std::optional<PngBytes> png =
-        encode_png(draw_screen_colours(picture_->chr(), picture_->clr()));
+        encode_png(draw_screen_colours(picture_->chr(), picture_->clr(), cell_geometry().shape()));
     return png && save_png(*png, path);
 }
 
@@ -94,25 +110,13 @@ QString WholeScreenGrid::row_text(int y) const {
     return text;
 }
 
-QRect WholeScreenGrid::cell_rect(Cell cell) {
-    return {cell.x * screen_cell_width, cell.y * screen_cell_height, screen_cell_width,
-            screen_cell_height};
+QRect WholeScreenGrid::outline_rect(Cell origin) const {
+    return cell_geometry().cells_rect(
+        origin, {origin.x + viewport_columns - 1, origin.y + viewport_rows - 1});
 }
 
-std::optional<Cell> WholeScreenGrid::cell_at(QPoint point) {
-    if (!QRect(QPoint(0, 0), screen_picture_size).contains(point)) {
-        return std::nullopt;
-    }
-    return Cell{point.x() / screen_cell_width, point.y() / screen_cell_height};
-}
-
-QRect WholeScreenGrid::outline_rect(Cell origin) {
-    return {origin.x * screen_cell_width, origin.y * screen_cell_height,
-            viewport_columns * screen_cell_width, viewport_rows * screen_cell_height};
-}
-
-QRect WholeScreenGrid::area_rect(CellArea area) {
-    return cell_rect(area.first).united(cell_rect(area.last));
+QRect WholeScreenGrid::area_rect(CellArea area) const {
+    return cell_geometry().cells_rect(area.first, area.last);
 }
 
 void WholeScreenGrid::set_tool_area(std::optional<CellArea> area) {
@@ -167,8 +171,7 @@ void WholeScreenGrid::mouseMoveEvent(QMouseEvent* event) {
     if (!pressed_cell_ || !event->buttons().testFlag(Qt::LeftButton)) {
         return;
     }
-    const Cell end{std::clamp(point.x() / screen_cell_width, 0, screen_width - 1),
-                   std::clamp(point.y() / screen_cell_height, 0, screen_height - 1)};
+    const Cell end = cell_geometry().nearest_cell(point);
     if (end == drag_end_) {
         return;
     }

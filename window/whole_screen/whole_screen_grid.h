@@ -1,7 +1,9 @@
 #pragma once
 // The whole-screen grid: all 80 x 23 cells at 8 x 16 pixels each, cell
 // (x, y) at (8x, 16y), in one of the two looks, with the cells the viewport
-// shows outlined. It shows only what it is given. It reports the pointer:
+// shows outlined. In PC text mode its cells may be 9 pixels wide and drawn
+// with a 4:3 screen's aspect (ScreenGeometry); it is as large as they make
+// it. It shows only what it is given. It reports the pointer:
 // the cell under it, a plain click on a cell (press and release on the same
 // cell) for the viewport to follow, a Shift+click, and a drag from one cell
 // to another while it goes on and where it ends. During a drag it outlines
@@ -33,8 +35,13 @@ class WholeScreenGrid : public QWidget {
     void show_screen(const Plane& chr, const Plane& clr, Cell origin);
     void set_look(ScreenLook look);
     ScreenLook look() const { return picture_->look(); }
+    // The nine-pixel cells and the aspect of PC text mode, taken in that
+    // look only; the scale and the blink are not the grid's.
+    void set_pc_text_shape(PictureShape shape);
+    const ScreenGeometry& cell_geometry() const { return picture_->geometry(); }
 
-    // The screen as shown, without the outline, at 96 dpi (640 x 368).
+    // The screen as shown, without the outline, at 96 dpi (640 x 368 and
+    // as the PC text shape makes it).
     QImage picture_at_96_dpi() const;
     // Whether that picture was written to path as a PNG; in PC text mode the
     // very file text_mode/ writes.
@@ -42,11 +49,11 @@ class WholeScreenGrid : public QWidget {
     // Row y's characters in the look shown, controls as blanks.
     QString row_text(int y) const;
 
-    static QRect cell_rect(Cell cell);
-    static std::optional<Cell> cell_at(QPoint point);
+    QRect cell_rect(Cell cell) const { return cell_geometry().cell_rect(cell); }
+    std::optional<Cell> cell_at(QPoint point) const { return cell_geometry().cell_at(point); }
     // The cells the viewport at origin shows.
-    static QRect outline_rect(Cell origin);
-    static QRect area_rect(CellArea area);
+    QRect outline_rect(Cell origin) const;
+    QRect area_rect(CellArea area) const;
 
     // The cells outlined as a tool's, or nothing.
     void set_tool_area(std::optional<CellArea> area);
@@ -74,10 +81,13 @@ class WholeScreenGrid : public QWidget {
     // The picture drawn afresh from its own codes, in another look or at
     // another pixel ratio.
     void redraw_picture(ScreenLook look, qreal device_pixel_ratio);
+    // The shape the picture is drawn in, in the look.
+    PictureShape shape_in(ScreenLook look) const;
 
     void point_at(std::optional<Cell> cell);
 
     std::unique_ptr<ScreenPicture> picture_;
+    PictureShape pc_text_shape_;
     Cell origin_;
     std::optional<Cell> pressed_cell_;
     bool shift_pressed_ = false;

@@ -1,6 +1,8 @@
 #pragma once
 // The whole-screen window's layout, in one table, as the main window has
-// its own: the grid, and below it the rows of controls.
+// its own: the grid, and below it the rows of controls. The table lays out
+// the grid of 640 x 368; where PC text mode's cells make it wider or taller,
+// the window grows by as much, as it shrinks for a small screen.
 //
 // Where the screen is smaller than the window, the window shrinks: the grid
 // scrolls inside what is left of it, the rows below keep their distance from
@@ -24,13 +26,16 @@ inline constexpr auto whole_screen_layout = std::to_array<ControlLayout>({
     {"status_line",        ControlKind::label,          8, 416, 640,  17, "",                                          "",        0, no_focus},
     {"blink_check",        ControlKind::check_box,      8, 441, 250,  25, "Blink (attribute bit 7)",                   "",        0, 4},
     {"charts_button",      ControlKind::button,       567, 441,  81,  25, "Charts...",                                 "",        0, 5},
+    {"nine_dot_check",     ControlKind::check_box,      8, 474, 250,  25, "9-pixel cells (720 x 400 text mode)",       "",        0, 6},
+    {"aspect_check",       ControlKind::check_box,    266, 474, 200,  25, "Aspect of a 4:3 screen",                    "",        0, 7},
+    {"big_text_button",    ControlKind::button,       478, 441,  81,  25, "Big text...",                               "Write a text in big letters of a FIGlet or TheDraw font, or of the PC's own.", 0, 8},
     // clang-format on
 });
 static_assert(is_well_formed(whole_screen_layout));
 
 // The client area the table fills, with a margin of 8 all round.
 inline constexpr int whole_screen_client_width = 656;
-inline constexpr int whole_screen_client_height = 474;
+inline constexpr int whole_screen_client_height = 507;
 
 // The first column of the controls that keep their distance from the right
 // edge when the window is narrowed.

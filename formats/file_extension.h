@@ -1,5 +1,5 @@
 #pragma once
-// A file name's extension as the art formats are told apart by it: the
+// A file name's extension, as the formats are told apart by it: the
 // letters after the last dot of the path's last part, in lower case, as
 // DOS names are often in capitals ("LOGO.ANS").
 
