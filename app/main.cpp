@@ -4,6 +4,7 @@
 // places in the settings file of the user's configuration folder.
 
 #include "files/setup_file.h"
+#include "files/state_folder.h"
 #include "session/recovery_keeper.h"
 #include "session/screen_session.h"
 #include "window/accessibility/accessibility.h"
@@ -16,9 +17,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -60,16 +61,17 @@ std::string config_folder() {
                              : QFile::encodeName(generic + u'/' + program_id).toStdString();
 }
 
-// The user's state folder for the program, where recovery files live:
-// $XDG_STATE_HOME/org.tilvern.Tilvern, by default under ~/.local/state. (The
-// toolkit names this folder only from Qt 6.7 on.) Empty when neither is set.
+// A variable of the environment, by its own bytes; empty when unset.
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string_view() : std::string_view(value);
+}
+
+// The user's state folder for the program, where recovery files live. (The
+// toolkit names this folder only from Qt 6.7 on.)
 QString recovery_folder() {
-    QString state_home = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(state_home)) {
-        const QString home = QDir::homePath();
-        state_home = home.isEmpty() ? QString() : home + QStringLiteral("/.local/state");
-    }
-    return state_home.isEmpty() ? QString() : state_home + u'/' + program_id;
+    return QFile::decodeName(QByteArray::fromStdString(tilvern::state_folder_path(
+        environment("XDG_STATE_HOME"), environment("HOME"), program_id.toStdString())));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "formats/sauce.h"
 
-#include "formats/art_limits.h"
-
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
@@ -93,32 +91,27 @@ std::string date_text(CalendarDate date) {
 
 } // namespace
 
+// The scene's files often carry a FileSize or a comment count that is
+// wrong, and its readers go by the id alone: so does this one. A count that
+// finds no block leaves the bytes before the record to the art.
 SaucedBytes split_sauce(std::span<const std::uint8_t> file) {
-    const SaucedBytes none{file, std::nullopt};
     if (file.size() < sauce_record_size) {
-        return none;
+        return {file, std::nullopt};
     }
     const std::size_t record_start = file.size() - sauce_record_size;
     if (!starts_with(file.subspan(record_start), sauce_id)) {
-        return none;
+        return {file, std::nullopt};
     }
     SauceRecord record = record_of(file.subspan(record_start));
-
     std::size_t data_end = record_start;
-    if (record.comment_lines > 0) {
-        const std::size_t block_size =
-            comment_id.size() + sauce_comment_line_size * record.comment_lines;
-        if (block_size > record_start ||
-            !starts_with(file.subspan(record_start - block_size), comment_id)) {
-            return none;
-        }
+    const std::size_t block_size =
+        comment_id.size() + sauce_comment_line_size * record.comment_lines;
+    if (record.comment_lines > 0 && block_size <= record_start &&
+        starts_with(file.subspan(record_start - block_size), comment_id)) {
         data_end -= block_size;
     }
     if (data_end > 0 && file[data_end - 1] == end_of_file_byte) {
         --data_end;
-    }
-    if (record.file_size > data_end || info_of(record).width > max_art_width) {
-        return none;
     }
     return {file.first(data_end), std::move(record)};
 }

@@ -5,6 +5,7 @@
 #include "art_files/import_boxes.h"
 #include "formats/ansi_reading.h"
 #include "formats/binary_text.h"
+#include "formats/sauce.h"
 #include "support/answering_file_dialogs.h"
 #include "support/form_fixture.h"
 #include "support/modal_answer.h"
@@ -530,6 +531,48 @@ class ArtImportTest : public QObject {
                 QCOMPARE(fixture.messages.shown.size(), opened ? 0 : 1);
             }
         }
+    }
+
+    // An icon drawn afresh for every import window would leave its pictures
+    // in the toolkit's pixmap cache each time it is shown.
+    void import_window_shows_the_windows_icon() {
+        ImportFixture fixture;
+        const QByteArray path = fixture.write_art("small.bin", binary_text(3, 2));
+        for (int shown = 0; shown < 2; ++shown) {
+            QVERIFY(fixture.import(path, [&fixture](ImportArtForm& window) {
+                QVERIFY(!window.windowIcon().isNull());
+                QCOMPARE(window.windowIcon().cacheKey(), fixture.form->windowIcon().cacheKey());
+            }));
+        }
+    }
+
+    // 3.9 KB of art that clears itself and writes at its lowest row, again
+    // and again, as wide as art may be: the window opens on what is left,
+    // the last row's one letter.
+    void art_that_clears_itself_and_writes_far_down_imports() {
+        std::vector<std::uint8_t> bytes;
+        const std::string repeat = "\x1b[2J\x1b[8192Hx";
+        for (int i = 0; i < 315; ++i) {
+            bytes.insert(bytes.end(), repeat.begin(), repeat.end());
+        }
+        append_sauce_trailer(bytes, {.data_type = SauceDataType::character,
+                                     .file_type = sauce_ansi_file_type,
+                                     .width = 1024,
+                                     .height = 8192,
+                                     .date = {2024, 5, 17}});
+        QCOMPARE(bytes.size(), std::size_t{3909});
+        ImportFixture fixture;
+        const QByteArray path =
+            fixture.write_art("far.ans", QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<qsizetype>(bytes.size())));
+        QVERIFY(fixture.import(path, [](ImportArtForm& window) {
+            QCOMPARE(window.art_label->text(), QStringLiteral("ANSI art, 1024 x 8192 cells"));
+            type_into(window.from_row_box, QStringLiteral("8191"));
+            click_import(window);
+        }));
+        QCOMPARE(fixture.session.state().screen_chr(0, 0), static_cast<std::uint8_t>('x'));
+        QCOMPARE(fixture.session.state().screen_chr(1, 0), static_cast<std::uint8_t>(' '));
+        QCOMPARE(fixture.session.step_count(), 1);
     }
 
     // The window shows 80 x 23 cells at once and scrolls to the cells taken.

@@ -111,7 +111,12 @@ ImportArtForm::ImportArtForm(QWidget* parent, std::vector<std::uint8_t> file, Ar
       art_(std::make_shared<const Art>(std::move(art))) {
     setObjectName(QStringLiteral("import_art_form"));
     setWindowTitle(QStringLiteral("Tilvern - import art"));
-    setWindowIcon(tilvern_icon());
+    // Over a window it shows that window's icon. Each icon drawn afresh
+    // would leave its pictures at every size the window system asks for in
+    // the toolkit's pixmap cache, some 16 KiB an import.
+    if (parent == nullptr) {
+        setWindowIcon(tilvern_icon());
+    }
     setFont(dialog_font());
     setFixedSize(import_art_client_size);
     setModal(true);
