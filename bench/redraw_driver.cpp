@@ -100,7 +100,7 @@ void RedrawDriver::redraw_every_tile_changed() {
 }
 
 void RedrawDriver::redraw_nothing_changed() {
-    form_.draw_screen();
+    form_.viewport->draw_screen();
     paint();
 }
 

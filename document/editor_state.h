@@ -6,6 +6,7 @@
 // make their own.
 
 #include "document/plane.h"
+#include "document/screen_snapshot.h"
 
 #include <cstdint>
 #include <string>
@@ -24,11 +25,9 @@ enum class Tool : std::int16_t {
     text = 5,
 };
 
-struct EditorState {
-    // The screen: character codes and colour attributes, cell for cell.
-    Plane screen_chr;
-    Plane screen_clr;
-
+// The screen, `screen_chr` and `screen_clr`, is the state's snapshot part:
+// character codes and colour attributes, cell for cell.
+struct EditorState : ScreenSnapshot {
     // Viewport origin, always a copy of the two scroll bars (0..65, 0..16).
     std::int16_t screen_x = 0;
     std::int16_t screen_y = 0;
@@ -45,5 +44,13 @@ struct EditorState {
 
     Tool tool = Tool::fill;
 };
+
+// The screen as it is now, taken whole.
+inline ScreenSnapshot snapshot_of(const EditorState& state) { return state; }
+
+// Puts both planes back as the snapshot holds them; nothing else changes.
+inline void restore_screen(EditorState& state, const ScreenSnapshot& snapshot) {
+    static_cast<ScreenSnapshot&>(state) = snapshot;
+}
 
 } // namespace tilvern

@@ -5,14 +5,15 @@
 // checking it, and the folder stays open, so what was checked is what is then
 // opened, written or renamed: nothing swapped in meanwhile is followed.
 //
-// The rule for every file the program writes (the setup file, a saved screen
-// file, an exported picture): it is written only as a regular file. A folder,
-// a pipe, a socket or a device in its place is refused: never opened for
-// writing, never replaced. The setup file and the pictures also follow a
-// link in their place only where the link and its folder belong to the user
-// or to root, as protected_symlinks rules in sticky folders: a link another
-// user planted leads nowhere. A screen file's path is the one the user typed,
-// and its links are all followed.
+// The rule for every file the programs write: it is written only as a
+// regular file. A folder, a pipe, a socket or a device in its place is
+// refused: never opened for writing, never replaced. A file written whole
+// into a new one that takes its place (file_replacement.h) and the setup
+// file also follow a link in their place only where the link and its folder
+// belong to the user or to root, as protected_symlinks rules in sticky
+// folders: a link another user planted leads nowhere. A screen file written
+// in place (file_start_writing.h) has the path the user typed, and its links
+// are all followed.
 
 #include "files/file_descriptor.h"
 

@@ -46,11 +46,9 @@ ScreenSession::ScreenSession(QObject* parent)
 }
 
 void ScreenSession::start_with_filling(std::uint8_t fill_chr, std::uint8_t fill_clr) {
-    const ScreenSnapshot before = screen();
     do_filling(state_, fill_chr, fill_clr);
     shown_ = std::make_shared<const ScreenSnapshot>(screen());
     stack_.clear(); // a cleared stack stands at its saved mark
-    pending_change_ = pending_change_.united(change_between(before, *shown_));
     change_pending_ = true;
     announce();
 }
@@ -130,7 +128,6 @@ void ScreenSession::add_step(const QString& name, ScreenSnapshot after) {
 // Every step that runs is announced, even one that wrote the values its
 // cells held: the screen is unsaved after it all the same.
 void ScreenSession::show(const SharedScreen& screen) {
-    pending_change_ = pending_change_.united(change_between(*shown_, *screen));
     change_pending_ = true;
     restore_screen(state_, *screen);
     shown_ = screen;
@@ -141,10 +138,8 @@ void ScreenSession::announce() {
         return;
     }
     if (change_pending_) {
-        const ScreenChange change = pending_change_;
-        pending_change_ = {};
         change_pending_ = false;
-        emit screen_changed(change);
+        emit screen_changed();
     }
     if (changed() != announced_unsaved_) {
         announced_unsaved_ = changed();

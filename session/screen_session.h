@@ -20,7 +20,6 @@
 #include "document/screen_file.h"
 #include "document/screen_snapshot.h"
 #include "document/viewport_cells.h"
-#include "session/screen_change.h"
 #include "tools/do_command.h"
 #include "tools/tool_box_texts.h"
 #include "tools/tool_panel.h"
@@ -61,7 +60,9 @@ class ScreenSession : public QObject {
     bool undo();
     bool redo();
 
-    // The viewport's origin, which the viewport copies from its scroll bars.
+    // The viewport's origin. set_origin is its one writer, from the
+    // viewport's scroll bars or a click in the whole-screen window, and
+    // tells every view of a move once, the bars among them.
     void set_origin(Cell origin);
     Cell origin() const { return {state_.screen_x, state_.screen_y}; }
 
@@ -87,7 +88,7 @@ class ScreenSession : public QObject {
     };
 
   signals:
-    void screen_changed(tilvern::ScreenChange change);
+    void screen_changed();
     void origin_changed(tilvern::Cell origin);
     void unsaved_changed(bool unsaved);
     void can_undo_changed(bool can_undo);
@@ -106,7 +107,6 @@ class ScreenSession : public QObject {
     SharedScreen shown_;
     QUndoStack stack_;
     int holds_ = 0;
-    ScreenChange pending_change_;
     bool change_pending_ = false;
     bool announced_unsaved_ = false;
 };

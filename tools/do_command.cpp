@@ -75,10 +75,10 @@ ToolResult call_tool_operation(EditorState& state) {
 DoOutcome run_do_command(EditorState& state, const ToolBoxTexts& texts) {
     state.txt_val = texts.txt;
     if (std::optional<std::string> box_warning = take_box_values(state, texts)) {
-        return {std::move(box_warning), false, false};
+        return {std::move(box_warning), false};
     }
     ToolResult result = call_tool_operation(state);
-    return {std::move(result.warning), true, result.drew};
+    return {std::move(result.warning), result.drew};
 }
 
 } // namespace tilvern

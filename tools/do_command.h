@@ -12,16 +12,12 @@
 
 namespace tilvern {
 
-// What the window does after a press of Do, in this order: first it shows
-// the warning, when there is one, then it redraws the viewport when asked.
-//  - a refused box: its warning, no redraw (nothing was called);
-//  - an operation that refused its values: that operation's warning, redraw;
-//  - otherwise: no warning, redraw.
-// drew: whether an operation was called and wrote the screen (it did not
-// refuse), so that the press changed the screen and can be taken back.
+// What a press of Do did. warning: the first refused box's, else the
+// operation's refusal, else none. drew: whether an operation was called and
+// wrote the screen (it did not refuse), so that the press changed the screen
+// and can be taken back.
 struct DoOutcome {
     std::optional<std::string> warning;
-    bool redraw = false;
     bool drew = false;
 
     friend bool operator==(const DoOutcome&, const DoOutcome&) = default;

@@ -440,16 +440,6 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-TEST(ScreenSessionChange, NamesTheCellsThatDiffer) {
-    HistoryRun run;
-    QSignalSpy screen_changes(&run.session, &ScreenSession::screen_changed);
-    run.run(draw); // an H-line from (0, 0) to (1, 0)
-    ASSERT_EQ(screen_changes.count(), 1);
-    EXPECT_EQ(screen_changes.at(0).at(0).value<ScreenChange>(), (ScreenChange{0, 0, 1, 0}));
-    run.run(load_a);
-    EXPECT_TRUE(screen_changes.at(1).at(0).value<ScreenChange>().is_whole());
-}
-
 TEST(ScreenSessionHold, AnnouncesOnceTheLastHoldEnds) {
     HistoryRun run;
     QSignalSpy screen_changes(&run.session, &ScreenSession::screen_changed);
@@ -464,8 +454,7 @@ TEST(ScreenSessionHold, AnnouncesOnceTheLastHoldEnds) {
         EXPECT_EQ(screen_changes.count(), 0);
         EXPECT_EQ(unsaved_changes.count(), 0);
     }
-    ASSERT_EQ(screen_changes.count(), 1);
-    EXPECT_EQ(screen_changes.at(0).at(0).value<ScreenChange>(), (ScreenChange{0, 0, 2, 1}));
+    EXPECT_EQ(screen_changes.count(), 1);
     EXPECT_EQ(unsaved_changes.count(), 1);
 }
 

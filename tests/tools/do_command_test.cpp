@@ -26,7 +26,7 @@ class DoCommand : public testing::Test {
 TEST_F(DoCommand, FillWithTheDefaultsFillsTheScreenWith255In255) {
     state.tool = Tool::fill;
     const DoOutcome outcome = run_do_command(state, texts);
-    EXPECT_EQ(outcome, (DoOutcome{std::nullopt, true, true}));
+    EXPECT_EQ(outcome, (DoOutcome{std::nullopt, true}));
     EditorState expected;
     do_filling(expected, 255, 255);
     EXPECT_EQ(state.screen_chr, expected.screen_chr);
@@ -36,13 +36,13 @@ TEST_F(DoCommand, FillWithTheDefaultsFillsTheScreenWith255In255) {
 TEST_F(DoCommand, ReportsOnlyTheFirstRefusedBox) {
     texts.chr = "256";
     texts.y2 = "23";
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong chr value!", false, false}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong chr value!", false}));
 }
 
 TEST_F(DoCommand, KeepsTheValuesBeforeTheRefusedBoxAndLeavesTheRestAlone) {
     state.chr_val = state.clr_val = state.x1_val = state.x2_val = state.y1_val = state.y2_val = 123;
     texts = {"1", "2", "3", "80", "4", "5", "taken"};
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong x 2 value!", false, false}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong x 2 value!", false}));
     EXPECT_EQ(state.chr_val, 1);
     EXPECT_EQ(state.clr_val, 2);
     EXPECT_EQ(state.x1_val, 3);
@@ -60,11 +60,11 @@ TEST_F(DoCommand, TakesTheTextEvenWhenTheFirstBoxIsRefused) {
     EXPECT_EQ(state.txt_val, "new text");
 }
 
-TEST_F(DoCommand, RefusedBoxCallsNothingAndAsksForNoRedraw) {
+TEST_F(DoCommand, RefusedBoxCallsNothing) {
     const EditorState before = state;
     state.tool = Tool::fill;
     texts.y1 = "-.6";
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong y 1 value!", false, false}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong y 1 value!", false}));
     EXPECT_EQ(state.screen_chr, before.screen_chr);
     EXPECT_EQ(state.screen_clr, before.screen_clr);
 }
@@ -73,32 +73,32 @@ TEST_F(DoCommand, RefusedBoxCallsNothingAndAsksForNoRedraw) {
 TEST_F(DoCommand, ChecksTheBoxesTheToolDoesNotUse) {
     state.tool = Tool::fill;
     texts.x1 = "80";
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong x 1 value! ", false, false}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong x 1 value! ", false}));
 }
 
 TEST_F(DoCommand, TextToolStillStopsAtARefusedChrBox) {
     state.tool = Tool::text;
     texts.chr = "-.6";
     texts.txt = "Hi";
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong chr value!", false, false}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Wrong chr value!", false}));
     EXPECT_EQ(state.screen_chr(0, 0), background_chr);
 }
 
-TEST_F(DoCommand, PassesTheOperationsOwnWarningOnAndStillRedraws) {
+TEST_F(DoCommand, PassesTheOperationsOwnWarningOn) {
     const EditorState before = state;
     state.tool = Tool::h_line;
     texts.x1 = "10";
     texts.x2 = "5";
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Error: x 1 > x 2!!", true, false}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{"Error: x 1 > x 2!!", false}));
     EXPECT_EQ(state.screen_chr, before.screen_chr);
     EXPECT_EQ(state.screen_clr, before.screen_clr);
 }
 
-TEST_F(DoCommand, AnyOtherToolCallsNothingButRedraws) {
+TEST_F(DoCommand, AnyOtherToolCallsNothing) {
     const EditorState before = state;
     state.tool = no_tool;
     texts.chr = "65";
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{std::nullopt, true, false}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{std::nullopt, false}));
     EXPECT_EQ(state.chr_val, 65);
     EXPECT_EQ(state.screen_chr, before.screen_chr);
 }
@@ -129,10 +129,10 @@ TEST_P(DoCommandBoxRange, AcceptsOrRefusesTheText) {
     texts.*c.box = c.text;
     const DoOutcome outcome = run_do_command(state, texts);
     if (c.accepted) {
-        EXPECT_EQ(outcome, (DoOutcome{std::nullopt, true, false}));
+        EXPECT_EQ(outcome, (DoOutcome{std::nullopt, false}));
         EXPECT_EQ(state.*c.value, *c.accepted);
     } else {
-        EXPECT_EQ(outcome, (DoOutcome{c.warning, false, false}));
+        EXPECT_EQ(outcome, (DoOutcome{c.warning, false}));
         EXPECT_EQ(state.*c.value, untouched);
     }
 }
@@ -220,7 +220,7 @@ TEST_P(DoCommandCall, DrawsWhatTheToolsOperationDrawsWithItsBoxes) {
     const CallCase& c = GetParam();
     state.tool = c.tool;
     texts = {"65", "30", "2", "5", "3", "6", "Hi"};
-    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{std::nullopt, true, true}));
+    EXPECT_EQ(run_do_command(state, texts), (DoOutcome{std::nullopt, true}));
 
     EditorState expected;
     do_filling(expected, background_chr, background_clr);

@@ -213,7 +213,6 @@ class AccessibilityTest : public QObject {
         fixture.change_screen([&](ScreenSnapshot& screen) {
             screen.screen_chr(0, 0) = static_cast<std::uint8_t>(code);
         });
-        form.draw_screen();
         QCOMPARE(name_of(form.pickers->preview), QStringLiteral("Preview: ") + said);
         QCOMPARE(QAccessible::queryAccessibleInterface(form.viewport->place)
                      ->child(0)

@@ -5,7 +5,7 @@
 
 #include "support/answering_file_dialogs.h"
 #include "support/form_fixture.h"
-#include "window/pictures/vga_palette.h"
+#include "window/pictures/vga_rgb.h"
 #include "window/whole_screen/whole_screen_form.h"
 #include "window/whole_screen/whole_screen_grid.h"
 

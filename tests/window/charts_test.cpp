@@ -7,7 +7,7 @@
 #include "window/charts/charts_form.h"
 #include "window/main_window/picker_widgets.h"
 #include "window/main_window/tool_panel_widgets.h"
-#include "window/pictures/vga_palette.h"
+#include "window/pictures/vga_rgb.h"
 #include "window/whole_screen/whole_screen_form.h"
 
 #include <QAccessible>

@@ -7,7 +7,7 @@
 #include "window/main_window/tile_grid.h"
 #include "window/pictures/fonts.h"
 #include "window/pictures/glyph_cache.h"
-#include "window/pictures/palette.h"
+#include "window/pictures/tile_palette.h"
 
 #include <QImage>
 #include <QTest>
@@ -41,8 +41,8 @@ struct Look {
 Look distinct_look(int n) {
     constexpr int printable_count = 94;
     const int pair = n / printable_count;
-    return {char32_t(33 + n % printable_count), palette_rgb(pair % colour_count),
-            palette_rgb(pair / colour_count % colour_count)};
+    return {char32_t(33 + n % printable_count), tile_palette_rgb(pair % colour_count),
+            tile_palette_rgb(pair / colour_count % colour_count)};
 }
 
 QImage tile_image(GlyphCache& glyphs, const Look& look) {

@@ -109,12 +109,12 @@ class MainFormTest : public QObject {
         row("redo_button", 272, 32, 81, 25);
         row("whole_screen_button", 360, 32, 81, 25);
         row("credits_button", 496, 8, 73, 25);
-        row("tool_button(0)", 8, 72, 73, 25);
-        row("tool_button(1)", 88, 72, 73, 25);
-        row("tool_button(2)", 168, 72, 73, 25);
-        row("tool_button(3)", 248, 72, 73, 25);
-        row("tool_button(4)", 328, 72, 73, 25);
-        row("tool_button(5)", 408, 72, 73, 25);
+        // The tool buttons in one row, 80 apart.
+        for (int index = 0; index < 6; ++index) {
+            const QByteArray name = QByteArrayLiteral("tool_button(") + QByteArray::number(index) +
+                                    QByteArrayLiteral(")");
+            row(name.constData(), 8 + 80 * index, 72, 73, 25);
+        }
         row("chr_label", 8, 128, 15, 13);
         row("chr_box", 32, 128, 33, 19);
         row("x1_label", 72, 128, 14, 13);
@@ -153,6 +153,33 @@ class MainFormTest : public QObject {
         QWidget* widget = control(form, name);
         QVERIFY2(widget != nullptr, qPrintable(name));
         QCOMPARE(widget->geometry(), place);
+    }
+
+    // The lines, read back from the painted window: each pixel from one end
+    // to the other in the window's text colour, and none beside it.
+    void lines_are_drawn_from_end_to_end_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QPoint>("beside");
+        QTest::newRow("line1") << QPoint(8, 64) << QPoint(568, 64) << QPoint(0, 1);
+        QTest::newRow("line2") << QPoint(184, 104) << QPoint(568, 104) << QPoint(0, -1);
+        QTest::newRow("line3") << QPoint(184, 104) << QPoint(184, 368) << QPoint(-1, 0);
+    }
+    void lines_are_drawn_from_end_to_end() {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QPoint, beside);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        const QImage image = form.grab().toImage();
+        const QColor ink = form.palette().color(QPalette::WindowText);
+        const QPoint step = (to - from) / std::max(to.x() - from.x(), to.y() - from.y());
+        for (QPoint point = from; point != to + step; point += step) {
+            QCOMPARE(image.pixelColor(point), ink);
+            QVERIFY(image.pixelColor(point + beside) != ink);
+        }
+        QVERIFY(image.pixelColor(from - step) != ink);
+        QVERIFY(image.pixelColor(to + step) != ink);
     }
 
     void auto_sized_labels_stand_at_their_places_data() {

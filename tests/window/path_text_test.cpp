@@ -1,9 +1,12 @@
-// The path in the file box: what it shows, and the bytes it names before and
-// after the user changes it.
+// The path in the file box: what it shows, the bytes it names before and
+// after the user changes it, and the one signal that tells of each change.
 
+#include "window/controls/path_box.h"
 #include "window/controls/path_text.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tilvern;
@@ -51,7 +54,36 @@ class PathTextTest : public QObject {
         const PathText path(bytes);
         QCOMPARE(path.bytes_of(shown.isNull() ? path.text() : shown), named);
     }
+
+    // What is told is what path() then names: a path shown is its own
+    // bytes from the first signal on, not its text encoded again.
+    void each_change_of_the_path_is_told_once_with_its_bytes() {
+        QLineEdit box;
+        PathBox path(&box);
+        QSignalSpy changes(&path, &PathBox::path_changed);
+        const QByteArray latin1("/home/j\xf6rg/caf\xe9.bin");
+        path.show(latin1);
+        QCOMPARE(box.text(), QString::fromUtf8("/home/j\uFFFDrg/caf\uFFFD.bin"));
+        QCOMPARE(path.path(), latin1);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.at(0).at(0).toByteArray(), latin1);
+
+        path.show(latin1);
+        QCOMPARE(changes.count(), 1);
+
+        // Other bytes that show as the same text change the path all the same.
+        const QByteArray other("/home/j\xfcrg/caf\xe8.bin");
+        path.show(other);
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(changes.at(1).at(0).toByteArray(), other);
+
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(changes.at(2).at(0).toByteArray(),
+                 QString::fromUtf8("/home/j\uFFFDrg/caf\uFFFD.bi").toUtf8());
+        QCOMPARE(path.path(), changes.at(2).at(0).toByteArray());
+    }
 };
 
-QTEST_GUILESS_MAIN(PathTextTest)
+QTEST_MAIN(PathTextTest)
 #include "path_text_test.moc"

@@ -7,7 +7,7 @@
 #include "window/main_window/tile_grid.h"
 #include "window/main_window/tool_panel_widgets.h"
 #include "window/main_window/viewport.h"
-#include "window/pictures/palette.h"
+#include "window/pictures/tile_palette.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -84,8 +84,8 @@ class PickerWidgetsTest : public QObject {
         QCOMPARE(pickers.colour_box->text(), colour_box);
         QCOMPARE(pickers.b_label->text(), b_label);
         QCOMPARE(pickers.f_label->text(), f_label);
-        QCOMPARE(preview_background(pickers), palette_colour(background));
-        QCOMPARE(preview_text_colour(pickers), palette_colour(foreground));
+        QCOMPARE(preview_background(pickers), tile_palette_colour(background));
+        QCOMPARE(preview_text_colour(pickers), tile_palette_colour(foreground));
     }
 
     void moving_a_bar_replaces_what_was_typed() {
@@ -130,8 +130,8 @@ class PickerWidgetsTest : public QObject {
         QCOMPARE(pickers.b_scroll->value(), background);
         QCOMPARE(pickers.f_scroll->value(), foreground);
         QCOMPARE(pickers.colour_box->text(), colour_box);
-        QCOMPARE(preview_background(pickers), palette_colour(background));
-        QCOMPARE(preview_text_colour(pickers), palette_colour(foreground));
+        QCOMPARE(preview_background(pickers), tile_palette_colour(background));
+        QCOMPARE(preview_text_colour(pickers), tile_palette_colour(foreground));
     }
 
     void the_background_bar_is_handled_first() {
@@ -275,8 +275,8 @@ class PickerWidgetsTest : public QObject {
         // Tile 49 is grid column 4, row 3: cell (4, 3), inside the rectangle.
         const TileLook& look = form.viewport->place->tile(49);
         QCOMPARE(look.character, U'\u00B1');
-        QCOMPARE(look.background, palette_rgb(4));
-        QCOMPARE(look.foreground, palette_rgb(14));
+        QCOMPARE(look.background, tile_palette_rgb(4));
+        QCOMPARE(look.foreground, tile_palette_rgb(14));
         QTest::mouseClick(form.viewport->place, Qt::LeftButton, {},
                           TileGrid::tile_rect(49).center());
         QCOMPARE(fixture.messages.texts(),

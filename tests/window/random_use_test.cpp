@@ -28,7 +28,7 @@
 #include "window/main_window/tool_panel_widgets.h"
 #include "window/main_window/undo_controls.h"
 #include "window/main_window/viewport.h"
-#include "window/pictures/palette.h"
+#include "window/pictures/tile_palette.h"
 #include "window/whole_screen/whole_screen_form.h"
 
 #include <algorithm>
@@ -960,7 +960,8 @@ class RandomUse {
                 tile_cell(tile, session_->state().screen_x, session_->state().screen_y);
             const std::uint8_t attribute = session_->state().screen_clr(cell.x, cell.y);
             const TileLook due{
-                palette_rgb(background_of(attribute)), palette_rgb(foreground_of(attribute)),
+                tile_palette_rgb(background_of(attribute)),
+                tile_palette_rgb(foreground_of(attribute)),
                 windows_1252_character(session_->state().screen_chr(cell.x, cell.y))};
             if (!(viewport.place->tile(tile) == due)) {
                 return QStringLiteral("place(%1) does not show cell (%2, %3)")

@@ -299,6 +299,20 @@ class RecoveryTest : public QObject {
         QVERIFY(!own_file_there(fixture));
     }
 
+    // The path comes back by its bytes, which the file box cannot show.
+    void a_restored_path_is_kept_by_its_bytes() {
+        FormFixture fixture(std::nullopt);
+        const std::string latin1 = "caf\xe9.bin";
+        const RecoveryRecord left{patterned_screen(3), latin1, local_time(2024, 3, 5, 14, 7)};
+        leave_file(fixture, QStringLiteral("1-1.recovery"), recovery_file_bytes(left));
+        fixture.messages.answer_next(MessageAnswer::yes);
+        MainForm& form = fixture.start_keeping_recovery();
+        QCOMPARE(form.file_path->path().toStdString(), latin1);
+        // Written afresh, not only the file taken over.
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.recovery->write_count(), 1, 2000);
+        QCOMPARE(own_record(fixture)->path, latin1);
+    }
+
     void no_removes_the_file_and_changes_nothing() {
         FormFixture fixture;
         leave_file(fixture, QStringLiteral("1-1.recovery"),

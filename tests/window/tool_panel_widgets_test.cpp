@@ -6,7 +6,7 @@
 #include "window/main_window/tile_grid.h"
 #include "window/main_window/tool_panel_widgets.h"
 #include "window/main_window/viewport.h"
-#include "window/pictures/palette.h"
+#include "window/pictures/tile_palette.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -157,8 +157,10 @@ class ToolPanelWidgetsTest : public QObject {
             const bool border =
                 x >= 2 && x <= 5 && y >= 1 && y <= 3 && (x == 2 || x == 5 || y == 1 || y == 3);
             QCOMPARE(tiles.tile(tile).character, border ? U'#' : U'o');
-            QCOMPARE(tiles.tile(tile).background, border ? palette_rgb(1) : palette_rgb(2));
-            QCOMPARE(tiles.tile(tile).foreground, border ? palette_rgb(15) : palette_rgb(10));
+            QCOMPARE(tiles.tile(tile).background,
+                     border ? tile_palette_rgb(1) : tile_palette_rgb(2));
+            QCOMPARE(tiles.tile(tile).foreground,
+                     border ? tile_palette_rgb(15) : tile_palette_rgb(10));
         }
     }
 
@@ -171,7 +173,7 @@ class ToolPanelWidgetsTest : public QObject {
                             fixture.state().screen_chr.bytes().end(),
                             [](std::uint8_t byte) { return byte == 255; }));
         QCOMPARE(form.viewport->place->tile(50).character, U'\u00FF');
-        QCOMPARE(form.viewport->place->tile(50).background, palette_rgb(15));
+        QCOMPARE(form.viewport->place->tile(50).background, tile_palette_rgb(15));
         QVERIFY(fixture.session.changed());
     }
 
@@ -232,7 +234,7 @@ class ToolPanelWidgetsTest : public QObject {
         const QString expected = QString::fromUtf8("Café & €");
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(form.viewport->place->tile(31 + i).character, char32_t(expected[i].unicode()));
-            QCOMPARE(form.viewport->place->tile(31 + i).background, palette_rgb(4));
+            QCOMPARE(form.viewport->place->tile(31 + i).background, tile_palette_rgb(4));
         }
         QCOMPARE(fixture.state().screen_chr(8, 2), 0x80);
         QCOMPARE(fixture.state().txt_val, expected.toStdString());

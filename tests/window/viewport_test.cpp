@@ -1,10 +1,12 @@
 // The viewport: the palette, what the tiles show, the two scroll bars and
 // the cell report.
 
+#include "document/attribute.h"
+#include "document/viewport_cells.h"
 #include "support/form_fixture.h"
 #include "window/main_window/tile_grid.h"
 #include "window/main_window/viewport.h"
-#include "window/pictures/palette.h"
+#include "window/pictures/tile_palette.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -31,26 +33,37 @@ class ViewportTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void palette_data() {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QColor>("colour");
-        const int levels[16][3] = {{0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
-                                   {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
-                                   {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-                                   {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
-        const char* names[16] = {"black",     "blue",          "green",        "cyan",
-                                 "red",       "magenta",       "yellow",       "white",
-                                 "grey",      "light blue",    "light green",  "light cyan",
-                                 "light red", "light magenta", "light yellow", "bright white"};
-        for (int number = 0; number < 16; ++number) {
-            QTest::newRow(names[number])
-                << number << QColor(levels[number][0], levels[number][1], levels[number][2]);
+    // Each colour number as the tiles paint it, by the palette's rule: bits
+    // 4, 2 and 1 turn red, green and blue on, at 128 for the dark colours and
+    // at 255 with bit 8; white is 192 on every channel and grey 128.
+    void tiles_paint_the_palette() {
+        const auto by_rule = [](int number) {
+            if (number == 7) {
+                return QColor(192, 192, 192);
+            }
+            if (number == 8) {
+                return QColor(128, 128, 128);
+            }
+            const int level = (number & 8) != 0 ? 255 : 128;
+            return QColor((number & 4) != 0 ? level : 0, (number & 2) != 0 ? level : 0,
+                          (number & 1) != 0 ? level : 0);
+        };
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        // Tile n shows colour n as its background and 15 - n as its text.
+        fixture.change_screen([](ScreenSnapshot& screen) {
+            for (int number = 0; number < colour_count; ++number) {
+                const Cell cell = tile_cell(number, 0, 0);
+                screen.screen_chr(cell.x, cell.y) = ' ';
+                screen.screen_clr(cell.x, cell.y) = attribute_of(number, 15 - number);
+            }
+        });
+        const QImage image = form.viewport->place->grab().toImage();
+        for (int number = 0; number < colour_count; ++number) {
+            QCOMPARE(image.pixelColor(TileGrid::tile_rect(number).topLeft() + QPoint(2, 2)),
+                     by_rule(number));
+            QCOMPARE(QColor(form.viewport->place->tile(number).foreground), by_rule(15 - number));
         }
-    }
-    void palette() {
-        QFETCH(int, number);
-        QFETCH(QColor, colour);
-        QCOMPARE(palette_colour(number), colour);
     }
 
     void attributes_give_background_and_text_colours_data() {
@@ -75,7 +88,6 @@ class ViewportTest : public QObject {
         fixture.change_screen([&](ScreenSnapshot& screen) {
             screen.screen_clr(1, 0) = static_cast<std::uint8_t>(attribute);
         });
-        form.draw_screen();
         const TileLook& look = form.viewport->place->tile(1);
         QCOMPARE(QColor(look.background), background);
         QCOMPARE(QColor(look.foreground), foreground);
@@ -91,7 +103,6 @@ class ViewportTest : public QObject {
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(0, 0) = 38; });
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(1, 0) = 0x80; });
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(2, 0) = 0xE9; });
-        form.draw_screen();
         QCOMPARE(form.viewport->place->tile(0).character, U'&');
         QCOMPARE(form.viewport->place->tile(1).character, U'\u20AC');
         QCOMPARE(form.viewport->place->tile(2).character, U'\u00E9');
@@ -121,10 +132,29 @@ class ViewportTest : public QObject {
             const int y = 16 + tile / 15;
             QCOMPARE(form.viewport->place->tile(tile).character, char32_t(x + 100));
             QCOMPARE(QColor(form.viewport->place->tile(tile).foreground),
-                     palette_colour(foreground_of(static_cast<std::uint8_t>(y))));
+                     tile_palette_colour(foreground_of(static_cast<std::uint8_t>(y))));
         }
         QTest::mouseClick(form.viewport->place, Qt::LeftButton, {}, tile_point(104));
         QCOMPARE(fixture.messages.texts(), QStringList{report(79, 22, 179, 22)});
+    }
+
+    // An origin the session is given elsewhere moves both bars, and the
+    // tiles show it, as if the bars had been moved there.
+    void the_bars_follow_the_sessions_origin() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        fixture.change_screen([](ScreenSnapshot& screen) { screen.screen_chr(70, 20) = 65; });
+        const QSignalSpy origin_changes(&fixture.session, &ScreenSession::origin_changed);
+        fixture.session.set_origin({65, 16});
+        QCOMPARE(form.viewport->h_scroll->value(), 65);
+        QCOMPARE(form.viewport->v_scroll->value(), 16);
+        QCOMPARE(form.viewport->coords_label->text(),
+                 QStringLiteral("screen x = 65, screen y = 16"));
+        QCOMPARE(form.viewport->place->tile(15 * 4 + 5).character, U'A');
+        QCOMPARE(fixture.session.origin(), (Cell{65, 16}));
+        // The bars, moved one after the other, gave the session no origin of
+        // their own on the way.
+        QCOMPARE(origin_changes.count(), 1);
     }
 
     void an_arrow_click_redraws_at_once() {

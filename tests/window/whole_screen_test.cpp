@@ -11,7 +11,7 @@
 #include "window/main_window/viewport.h"
 #include "window/pictures/picture_file.h"
 #include "window/pictures/screen_picture.h"
-#include "window/pictures/vga_palette.h"
+#include "window/pictures/vga_rgb.h"
 #include "window/whole_screen/whole_screen_form.h"
 #include "window/whole_screen/whole_screen_grid.h"
 
@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tilvern;
@@ -199,6 +200,28 @@ class WholeScreenTest : public QObject {
         QCOMPARE(form.whole_screen_button->nextInFocusChain(), form.tool_panel->x1_box);
     }
 
+    // Tab runs through the rows of controls as they are read, row by row,
+    // and then to the grid's scroll area, whose keys scroll it.
+    void tab_runs_through_the_controls_in_their_rows() {
+        WholeScreenFixture fixture;
+        fixture.start();
+        WholeScreenForm& view = fixture.open();
+        view.pc_text_check->setChecked(true); // the PC text mode's boxes take the focus only then
+        QStringList visited;
+        QWidget* widget = view.pc_text_check;
+        do {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+                widget->window() == &view && widget != &view) {
+                visited.append(widget->objectName());
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != view.pc_text_check);
+        QCOMPARE(visited,
+                 (QStringList{"pc_text_check", "export_art_button", "import_art_button",
+                              "export_button", "blink_check", "big_text_button", "charts_button",
+                              "nine_dot_check", "aspect_check", "whole_screen_grid_area"}));
+    }
+
     void the_window_closes_with_the_main_window() {
         WholeScreenFixture fixture;
         MainForm& form = fixture.start();
@@ -262,7 +285,7 @@ class WholeScreenTest : public QObject {
         QFETCH(QColor, block_colour);
         QFETCH(QColor, blue_background);
         WholeScreenFixture fixture;
-        MainForm& form = fixture.start();
+        fixture.start();
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(10, 5) = 32; });
         fixture.change_screen([&](ScreenSnapshot& screen) {
             screen.screen_clr(10, 5) = 0x6E;
@@ -275,7 +298,6 @@ class WholeScreenTest : public QObject {
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_clr(0, 22) = 0x1F; });
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(1, 22) = 255; });
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_clr(1, 22) = 0x1F; });
-        form.draw_screen();
         WholeScreenForm& view = fixture.open();
         QVERIFY(!view.pc_text_check->isChecked());
         view.pc_text_check->setChecked(pc_text);
@@ -370,7 +392,7 @@ class WholeScreenTest : public QObject {
         QTest::mouseClick(view.grid, Qt::LeftButton, {}, rect.bottomRight());
         QCOMPARE(form.viewport->h_scroll->value(), origin.x());
         QCOMPARE(form.viewport->v_scroll->value(), origin.y());
-        // The bars' handlers ran: the viewport and its caption show the origin.
+        // The viewport and its caption show the origin.
         QCOMPARE(fixture.state().screen_x, origin.x());
         QCOMPARE(fixture.state().screen_y, origin.y());
         QCOMPARE(form.viewport->coords_label->text(),
@@ -379,6 +401,38 @@ class WholeScreenTest : public QObject {
         QCOMPARE(colour_at(image, view.grid->outline_rect({origin.x(), origin.y()}).topLeft()),
                  QColor(Qt::black));
         QVERIFY(fixture.messages.shown.isEmpty());
+    }
+
+    // Both bars move as one: the session tells of the new origin once, by
+    // when the bars, the caption and the outline all show it.
+    void a_click_moves_the_origin_in_one_step() {
+        WholeScreenFixture fixture;
+        MainForm& form = fixture.start();
+        WholeScreenForm& view = fixture.open();
+        form.viewport->h_scroll->setValue(20);
+        form.viewport->v_scroll->setValue(5);
+        struct Seen {
+            Cell origin;
+            Cell bars;
+            QString caption;
+        };
+        QList<Seen> seen;
+        QObject::connect(
+            &fixture.session, &ScreenSession::origin_changed, &view, [&seen, &form](Cell origin) {
+                seen.append({origin,
+                             {form.viewport->h_scroll->value(), form.viewport->v_scroll->value()},
+                             form.viewport->coords_label->text()});
+            });
+        const QSignalSpy screen_changes(&fixture.session, &ScreenSession::screen_changed);
+        QTest::mouseClick(view.grid, Qt::LeftButton, {}, view.grid->cell_rect({40, 11}).center());
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].origin, (Cell{33, 8}));
+        QCOMPARE(seen[0].bars, (Cell{33, 8}));
+        QCOMPARE(seen[0].caption, QStringLiteral("screen x = 33, screen y = 8"));
+        QCOMPARE(fixture.session.origin(), (Cell{33, 8}));
+        QCOMPARE(screen_changes.count(), 0);
+        QCOMPARE(colour_at(grid_pixels(view), view.grid->outline_rect({33, 8}).topLeft()),
+                 QColor(Qt::black));
     }
 
     void the_grid_follows_do_undo_redo_and_load() {
@@ -417,11 +471,10 @@ class WholeScreenTest : public QObject {
 
     void a_closed_window_follows_no_redraw_and_catches_up_when_opened() {
         WholeScreenFixture fixture;
-        MainForm& form = fixture.start();
+        fixture.start();
         WholeScreenForm& view = fixture.open();
         view.close();
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_clr(50, 10) = 0x40; });
-        form.draw_screen();
         // Closed, it was not told: grab() paints what the grid holds.
         QCOMPARE(colour_at(grid_pixels(view), cell_corner(50, 10)), QColor(0, 128, 0));
         fixture.open();
@@ -447,7 +500,6 @@ class WholeScreenTest : public QObject {
             screen.screen_chr(79, 22) = 219;
             screen.screen_clr(79, 22) = 0x1E;
         });
-        form.draw_screen();
         form.file_box->setText(fixture.folder() + QStringLiteral("/end.scr"));
         WholeScreenForm& view = fixture.open();
         view.pc_text_check->setChecked(pc_text);
@@ -682,7 +734,6 @@ class WholeScreenTest : public QObject {
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(1, 3) = 177; });
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(2, 3) = 65; });
         fixture.change_screen([&](ScreenSnapshot& screen) { screen.screen_chr(3, 3) = 1; });
-        form.draw_screen();
         WholeScreenForm& view = fixture.open();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.pc_text_check->setChecked(pc_text);

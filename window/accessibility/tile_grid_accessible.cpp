@@ -3,7 +3,7 @@
 #include "window/accessibility/accessible_parts.h"
 #include "window/controls/spoken_text.h"
 #include "window/main_window/tile_grid.h"
-#include "window/pictures/palette.h"
+#include "window/pictures/tile_palette.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -29,8 +29,8 @@ class TileAccessible final : public PressablePartAccessible<TileGrid, &TileGrid:
                 .arg(cell.y)
                 .arg(spoken_character(look.character));
         }
-        const std::optional<int> background = palette_number(look.background);
-        const std::optional<int> foreground = palette_number(look.foreground);
+        const std::optional<int> background = tile_palette_number(look.background);
+        const std::optional<int> foreground = tile_palette_number(look.foreground);
         if (kind == QAccessible::Description && background && foreground) {
             return spoken_colours(*background, *foreground);
         }

@@ -10,8 +10,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 
 namespace tilvern {
@@ -74,7 +72,7 @@ ChartsForm::ChartsForm(QWidget* owner, PickerWidgets& pickers)
       character_status(make_status(this, "character_status", character_chart)),
       attribute_chart(make_chart(this, ChartKind::attributes, character_chart->zoom(),
                                  2 * margin + character_chart->width())),
-      attribute_status(make_status(this, "attribute_status", attribute_chart)), pickers_(pickers) {
+      attribute_status(make_status(this, "attribute_status", attribute_chart)) {
     setObjectName(QStringLiteral("charts_form"));
     setWindowTitle(QStringLiteral("Tilvern - charts"));
     setFont(dialog_font());
@@ -82,10 +80,11 @@ ChartsForm::ChartsForm(QWidget* owner, PickerWidgets& pickers)
 
     follow_pointer(character_chart, character_status);
     follow_pointer(attribute_chart, attribute_status);
-    connect(character_chart, &ChartGrid::value_clicked, this, &ChartsForm::pick_character);
-    connect(character_chart, &ChartGrid::value_double_clicked, this, &ChartsForm::copy_character);
-    connect(attribute_chart, &ChartGrid::value_clicked, this, &ChartsForm::pick_attribute);
-    connect(attribute_chart, &ChartGrid::value_double_clicked, this, &ChartsForm::copy_attribute);
+    connect(character_chart, &ChartGrid::value_clicked, &pickers, &PickerWidgets::pick_code);
+    connect(character_chart, &ChartGrid::value_double_clicked, &pickers, &PickerWidgets::copy_code);
+    connect(attribute_chart, &ChartGrid::value_clicked, &pickers, &PickerWidgets::pick_attribute);
+    connect(attribute_chart, &ChartGrid::value_double_clicked, &pickers,
+            &PickerWidgets::copy_attribute);
 }
 
 void ChartsForm::set_blinking(bool blinking) { attribute_chart->set_blinking(blinking); }
@@ -104,26 +103,6 @@ void ChartsForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void ChartsForm::pick_character(int code) {
-    pickers_.character_box->setText(QString::number(code));
-    pickers_.dec_to_chr->click();
-}
-
-void ChartsForm::copy_character(int code) {
-    pick_character(code);
-    pickers_.chr_button->click();
-}
-
-void ChartsForm::pick_attribute(int attribute) {
-    pickers_.colour_box->setText(QString::number(attribute));
-    pickers_.dec_to_clr->click();
-}
-
-void ChartsForm::copy_attribute(int attribute) {
-    pick_attribute(attribute);
-    pickers_.clr_button->click();
 }
 
 } // namespace tilvern

@@ -1,8 +1,8 @@
 #pragma once
 // The charts window, "Tilvern - charts": all 256 characters and all 256
 // attributes at once, in the PC text-mode look, each chart with a status
-// line naming the cell under the pointer. Not modal. A click picks through
-// the pickers' own buttons, as if the value were typed and "<---" pressed:
+// line naming the cell under the pointer. Not modal. A click picks with the
+// pickers, as if the value were typed and "<---" pressed:
 // a character into `character_box` and the preview, an attribute into
 // `colour_box` and the bars; a double-click also copies it into the tool
 // panel's `chr_box` or `clr_box`.
@@ -37,12 +37,6 @@ class ChartsForm : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void pick_character(int code);
-    void copy_character(int code);
-    void pick_attribute(int attribute);
-    void copy_attribute(int attribute);
-
-    PickerWidgets& pickers_;
     bool shown_before_ = false;
 };
 

@@ -25,6 +25,7 @@ enum class ControlKind {
     screen_grid, // the whole screen's cells, scrolled where the window is too small for them
     // a picture larger than its place, scrolled
     scroll_area,
+    drop_down, // a list of choices, the one chosen shown
 };
 
 inline constexpr int no_focus = -1;

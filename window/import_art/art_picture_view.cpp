@@ -2,7 +2,7 @@
 
 #include "document/attribute.h"
 #include "text_mode/glyph_table.h"
-#include "window/pictures/vga_palette.h"
+#include "window/pictures/vga_rgb.h"
 
 #include <QImage>
 #include <QPaintEvent>

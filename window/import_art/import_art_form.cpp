@@ -5,15 +5,14 @@
 #include "document/code_page_437.h"
 #include "formats/format_table.h"
 #include "window/controls/controls.h"
+#include "window/controls/focus_order.h"
 #include "window/import_art/art_picture_view.h"
 #include "window/import_art/import_art_layout.h"
 #include "window/import_art/import_box_reading.h"
 #include "window/pictures/fonts.h"
 #include "window/platform/app_icon.h"
 
-#include <algorithm>
 #include <cassert>
-#include <iterator>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -129,7 +128,7 @@ ImportArtForm::ImportArtForm(QWidget* parent, std::vector<std::uint8_t> file, Ar
     }
     width_box->setText(QString::number(art_->width()));
     width_box->setEnabled(art_->format() == FileFormat::binary_text);
-    set_focus_order();
+    set_focus_order(this, import_art_layout);
     show_art();
 
     for (QLineEdit* box : {from_column_box, from_row_box, to_column_box, to_row_box}) {
@@ -154,25 +153,6 @@ std::optional<ArtPlacement> ImportArtForm::placement() const {
         return std::nullopt;
     }
     return ArtPlacement{{*from_column, *from_row}, {*to_column, *to_row}};
-}
-
-// Each control in the table's focus column, in turn.
-void ImportArtForm::set_focus_order() {
-    std::vector<ControlLayout> order;
-    std::copy_if(import_art_layout.begin(), import_art_layout.end(), std::back_inserter(order),
-                 [](const ControlLayout& control) { return control.focus != no_focus; });
-    std::sort(order.begin(), order.end(),
-              [](const ControlLayout& a, const ControlLayout& b) { return a.focus < b.focus; });
-    QWidget* previous = nullptr;
-    for (const ControlLayout& control : order) {
-        auto* widget = findChild<QWidget*>(
-            QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
-        assert(widget != nullptr);
-        if (previous != nullptr) {
-            setTabOrder(previous, widget);
-        }
-        previous = widget;
-    }
 }
 
 void ImportArtForm::read_again_at_width() {

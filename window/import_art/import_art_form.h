@@ -64,7 +64,6 @@ class ImportArtForm : public QDialog {
     std::optional<ArtPlacement> placement() const;
 
   private:
-    void set_focus_order();
     void read_again_at_width();
     void show_art();
     void check_boxes();

@@ -3,6 +3,7 @@
 #include "document/screen_file.h"
 #include "files/setup_file.h"
 #include "window/controls/controls.h"
+#include "window/controls/focus_order.h"
 #include "window/main_window/credits_form.h"
 #include "window/main_window/main_form_layout.h"
 #include "window/main_window/picker_widgets.h"
@@ -13,11 +14,6 @@
 #include "window/pictures/fonts.h"
 #include "window/platform/app_icon.h"
 #include "window/whole_screen/whole_screen_form.h"
-
-#include <algorithm>
-#include <cassert>
-#include <iterator>
-#include <vector>
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -30,16 +26,6 @@ namespace tilvern {
 namespace {
 
 constexpr QSize client_size(577, 377);
-
-// The controls that take the focus, in the order the focus moves through them.
-std::vector<ControlLayout> controls_in_focus_order() {
-    std::vector<ControlLayout> order;
-    std::copy_if(main_form_layout.begin(), main_form_layout.end(), std::back_inserter(order),
-                 [](const ControlLayout& control) { return control.focus != no_focus; });
-    std::sort(order.begin(), order.end(),
-              [](const ControlLayout& a, const ControlLayout& b) { return a.focus < b.focus; });
-    return order;
-}
 
 const QString setup_file_failure = QStringLiteral("Couldn't get the setup file loaded!");
 const QString save_changes_question =
@@ -64,6 +50,7 @@ MainForm::MainForm(ScreenSession& session, MessageSeam& messages, SetupFilePlace
 MainForm::MainForm(ScreenSession& session, MessageSeam& messages, FileDialogSeam& file_dialogs,
                    SetupFilePlace setup_file_place, QWidget* parent)
     : QWidget(parent, fixed_window_flags), file_box(make_box(this, main_form_control("file_box"))),
+      file_path(new PathBox(file_box)),
       load_button(make_button(this, main_form_control("load_button"))),
       save_button(make_button(this, main_form_control("save_button"))),
       credits_button(make_button(this, main_form_control("credits_button"))),
@@ -80,7 +67,7 @@ MainForm::MainForm(ScreenSession& session, MessageSeam& messages, FileDialogSeam
     setFont(dialog_font());
     setFixedSize(client_size);
     file_box->setAccessibleName(QStringLiteral("Screen file path"));
-    set_focus_order();
+    set_focus_order(this, main_form_layout);
 
     connect(load_button, &QPushButton::clicked, this, &MainForm::load_screen_command);
     connect(save_button, &QPushButton::clicked, this, &MainForm::save_screen_command);
@@ -100,64 +87,37 @@ MainForm::MainForm(ScreenSession& session, MessageSeam& messages, FileDialogSeam
     file_box->setFocus();
 }
 
-void MainForm::draw_screen() { viewport->draw_screen(); }
-
 void MainForm::start_up() {
     tool_panel->select_tool(Tool::fill);
-    // The viewport draws the filled screen as the session tells of it; the
-    // start-up screen is the saved one, with no step to take back.
+    // The viewport draws the filled screen, at the bars' origin, as the
+    // session tells of it; the start-up screen is the saved one, with no
+    // step to take back.
     session_.start_with_filling(111, 42);
     pickers->chr_preview(75);
     pickers->b_scroll->setValue(1);
     pickers->f_scroll->setValue(9);
-    draw_screen();
     load_setup_file();
 }
 
 void MainForm::load_setup_file() {
     remove_leftover_setup_files(setup_file_place_);
     if (auto line = read_setup_file(setup_file_place_.setup_file)) {
-        show_path(PathText(QByteArray::fromStdString(*line)));
+        file_path->show(QByteArray::fromStdString(*line));
         return;
     }
     messages_.report_error(setup_file_failure);
-    show_path(PathText(
-        QByteArray::fromStdString(fallback_file_box_path(setup_file_place_.program_folder))));
+    file_path->show(
+        QByteArray::fromStdString(fallback_file_box_path(setup_file_place_.program_folder)));
 }
 
 void MainForm::keep_recovery(RecoveryKeeper& keeper) {
     recovery_ = &keeper;
-    keeper.set_path(file_box_path());
-    connect(file_box, &QLineEdit::textChanged, &keeper,
-            [this, &keeper] { keeper.set_path(file_box_path()); });
+    keeper.set_path(file_path->path());
+    connect(file_path, &PathBox::path_changed, &keeper, &RecoveryKeeper::set_path);
     offer_recovery_files(keeper, messages_, [this](const RecoveryRecord& record) {
-        show_path(PathText(QByteArray::fromStdString(record.path)));
+        file_path->show(QByteArray::fromStdString(record.path));
         session_.replace_screen(record.screen);
     });
-}
-
-void MainForm::show_path(PathText path) {
-    file_box->setText(path.text());
-    shown_path_ = std::move(path);
-}
-
-// The bytes of the path in file_box: those it was given while the user has
-// not changed it, so a name that is not UTF-8 still opens.
-QByteArray MainForm::file_box_path() const { return shown_path_.bytes_of(file_box->text()); }
-
-// Each control in the table's focus column, in turn; every one is a child
-// of the form by the name the table gives it.
-void MainForm::set_focus_order() {
-    QWidget* previous = nullptr;
-    for (const ControlLayout& control : controls_in_focus_order()) {
-        auto* widget = findChild<QWidget*>(
-            QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
-        assert(widget != nullptr);
-        if (previous != nullptr) {
-            setTabOrder(previous, widget);
-        }
-        previous = widget;
-    }
 }
 
 void MainForm::show_credits() {
@@ -169,18 +129,18 @@ void MainForm::show_credits() {
 // The views show the loaded screen only once the message is closed.
 void MainForm::load_screen_command() {
     const ScreenSession::AnnouncementHold hold(session_);
-    show_file_outcome(messages_, session_.load(file_box_path().toStdString()).report);
+    show_file_outcome(messages_, session_.load(file_path->path().toStdString()).report);
 }
 
 void MainForm::save_screen_command() {
-    show_file_outcome(messages_, session_.save(file_box_path().toStdString()));
+    show_file_outcome(messages_, session_.save(file_path->path().toStdString()));
 }
 
 // Made on first use, so that the start-up makes none of its widgets.
 void MainForm::show_whole_screen() {
     if (whole_screen_ == nullptr) {
-        whole_screen_ = new WholeScreenForm(this, session_, *viewport, *tool_panel, *pickers,
-                                            *file_box, messages_, file_dialogs_);
+        whole_screen_ = new WholeScreenForm(this, session_, *tool_panel, *pickers, *file_path,
+                                            messages_, file_dialogs_);
         // It shows each undo and redo, and takes their keys too.
         undo_controls->take_keys_in(whole_screen_);
     }
@@ -197,7 +157,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
                                      MessageButtons::yes_no_default_no) == MessageAnswer::yes;
     // The path is remembered on every close; a setup file that cannot be
     // written does not hold the close up.
-    write_setup_file(setup_file_place_, file_box_path().toStdString());
+    write_setup_file(setup_file_place_, file_path->path().toStdString());
     if (quit) {
         if (whole_screen_ != nullptr) {
             whole_screen_->close();

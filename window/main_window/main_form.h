@@ -9,7 +9,7 @@
 #include "session/screen_session.h"
 #include "window/controls/file_dialog_seam.h"
 #include "window/controls/message_seam.h"
-#include "window/controls/path_text.h"
+#include "window/controls/path_box.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -41,6 +41,8 @@ class MainForm : public QWidget {
              QWidget* parent = nullptr);
 
     QLineEdit* const file_box;
+    // The path file_box names, by its bytes.
+    PathBox* const file_path;
     QPushButton* const load_button;
     QPushButton* const save_button;
     QPushButton* const credits_button;
@@ -50,7 +52,6 @@ class MainForm : public QWidget {
     UndoControls* const undo_controls;
     QPushButton* const whole_screen_button;
 
-    void draw_screen();
     // After the start-up: offers what editors that are gone left unsaved,
     // then keeps keeper's recovery file up to date with the file box. A close
     // that quits ends the keeper.
@@ -65,9 +66,6 @@ class MainForm : public QWidget {
   private:
     void start_up();
     void load_setup_file();
-    void show_path(PathText path);
-    QByteArray file_box_path() const;
-    void set_focus_order();
     void show_credits();
     void load_screen_command();
     void save_screen_command();
@@ -77,7 +75,6 @@ class MainForm : public QWidget {
     MessageSeam& messages_;
     FileDialogSeam& file_dialogs_;
     const SetupFilePlace setup_file_place_;
-    PathText shown_path_; // what file_box was last given, and the bytes it stands for
     WholeScreenForm* whole_screen_ = nullptr;
     RecoveryKeeper* recovery_ = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "window/main_window/main_form_layout.h"
 #include "window/main_window/tool_panel_widgets.h"
 #include "window/pictures/fonts.h"
-#include "window/pictures/palette.h"
+#include "window/pictures/tile_palette.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +41,7 @@ QLabel* make_preview(QWidget* form) {
 
 void set_preview_colour(QLabel* preview, QPalette::ColorRole role, int colour) {
     QPalette palette = preview->palette();
-    palette.setColor(role, palette_colour(colour));
+    palette.setColor(role, tile_palette_colour(colour));
     preview->setPalette(palette);
 }
 
@@ -93,6 +93,26 @@ void PickerWidgets::chr_preview(int i) {
 
 void PickerWidgets::chr_preview(const QString& i) {
     show_character(pick_character(i.toStdString()).code, i);
+}
+
+void PickerWidgets::pick_code(int code) {
+    character_box->setText(QString::number(code));
+    dec_to_chr_click();
+}
+
+void PickerWidgets::pick_attribute(int attribute) {
+    colour_box->setText(QString::number(attribute));
+    dec_to_clr_click();
+}
+
+void PickerWidgets::copy_code(int code) {
+    pick_code(code);
+    chr_button_click();
+}
+
+void PickerWidgets::copy_attribute(int attribute) {
+    pick_attribute(attribute);
+    clr_button_click();
 }
 
 void PickerWidgets::show_character(std::uint8_t code, const QString& box_text) {
@@ -148,7 +168,7 @@ void PickerWidgets::chr_button_click() {
         messages_.warn(QString::fromStdString(*warning));
         return;
     }
-    tool_panel_.chr_box->setText(character_box->text());
+    tool_panel_.copy_to_chr_box(character_box->text());
 }
 
 void PickerWidgets::clr_button_click() {
@@ -156,7 +176,7 @@ void PickerWidgets::clr_button_click() {
         messages_.warn(QString::fromStdString(*warning));
         return;
     }
-    tool_panel_.clr_box->setText(colour_box->text());
+    tool_panel_.copy_to_clr_box(colour_box->text());
 }
 
 } // namespace tilvern

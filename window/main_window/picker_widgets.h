@@ -37,6 +37,14 @@ class PickerWidgets : public QObject {
     void chr_preview(int i);
     void chr_preview(const QString& i);
 
+    // What a chart's click picks: the code put into `character_box`, or the
+    // attribute into `colour_box`, and its "<---" pressed; copied, the chr or
+    // clr button pressed after it.
+    void pick_code(int code);
+    void pick_attribute(int attribute);
+    void copy_code(int code);
+    void copy_attribute(int attribute);
+
     QLabel* const preview;
     OutlineShape* const shape1;
     QPushButton* const dec_to_chr;

@@ -110,6 +110,10 @@ void ToolPanelWidgets::fill(const PointedBoxes& boxes) {
     }
 }
 
+void ToolPanelWidgets::copy_to_chr_box(const QString& value) { chr_box->setText(value); }
+
+void ToolPanelWidgets::copy_to_clr_box(const QString& value) { clr_box->setText(value); }
+
 void ToolPanelWidgets::press_tool_button(int index) { apply(session_.press_tool_button(index)); }
 
 // A drawing is shown as the session tells of it; one that was refused

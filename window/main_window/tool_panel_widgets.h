@@ -16,6 +16,7 @@
 #include <array>
 
 #include <QObject>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,11 @@ class ToolPanelWidgets : public QObject {
 
     // Writes each box that boxes fills; the others keep their texts.
     void fill(const PointedBoxes& boxes);
+
+    // The pickers' copies: the value goes into `chr_box` or `clr_box` as if
+    // typed, whatever the tool.
+    void copy_to_chr_box(const QString& value);
+    void copy_to_clr_box(const QString& value);
 
     std::array<QPushButton*, tool_count> tool_button;
     QLabel* const tool_label;

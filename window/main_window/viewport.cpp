@@ -5,10 +5,11 @@
 #include "document/windows_1252.h"
 #include "window/controls/controls.h"
 #include "window/main_window/main_form_layout.h"
-#include "window/pictures/palette.h"
+#include "window/pictures/tile_palette.h"
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace tilvern {
 
@@ -30,6 +31,7 @@ Viewport::Viewport(QWidget* form, ScreenSession& session, MessageSeam& messages)
     connect(h_scroll, &QScrollBar::valueChanged, this, &Viewport::draw_screen);
     connect(v_scroll, &QScrollBar::valueChanged, this, &Viewport::draw_screen);
     connect(&session_, &ScreenSession::screen_changed, this, &Viewport::draw_screen);
+    connect(&session_, &ScreenSession::origin_changed, this, &Viewport::follow_origin);
 }
 
 void Viewport::draw_screen() {
@@ -41,14 +43,31 @@ void Viewport::draw_screen() {
         const Cell cell = tile_cell(tile, state.screen_x, state.screen_y);
         const std::uint8_t attribute = state.screen_clr(cell.x, cell.y);
         looks[static_cast<std::size_t>(tile)] = {
-            palette_rgb(background_of(attribute)),
-            palette_rgb(foreground_of(attribute)),
+            tile_palette_rgb(background_of(attribute)),
+            tile_palette_rgb(foreground_of(attribute)),
             windows_1252_character(state.screen_chr(cell.x, cell.y)),
         };
     }
     place->set_tiles(looks, {state.screen_x, state.screen_y});
     set_auto_caption(coords_label,
                      QString::fromStdString(coords_caption(state.screen_x, state.screen_y)));
+}
+
+// An origin the bars already show is one their own change handler gave the
+// session, and that handler draws. Any other is moved to by both bars at
+// once, without their handlers, which would give the session an origin
+// moved by one bar only: then one redraw shows it, from the bars.
+void Viewport::follow_origin(Cell origin) {
+    if (origin == Cell{h_scroll->value(), v_scroll->value()}) {
+        return;
+    }
+    {
+        const QSignalBlocker h_blocker(h_scroll);
+        const QSignalBlocker v_blocker(v_scroll);
+        h_scroll->setValue(origin.x);
+        v_scroll->setValue(origin.y);
+    }
+    draw_screen();
 }
 
 void Viewport::show_cell_report(int tile) const {

@@ -3,6 +3,8 @@
 // over the screen, `coords_label`, and the cell report a tile click opens.
 // It redraws whenever the session tells of a change of the screen, and on
 // every change of a bar; of the session's state it sets just the origin.
+// The bars follow every origin the session tells of, so that an origin set
+// elsewhere (a click in the whole-screen window) moves them too.
 
 #include "session/screen_session.h"
 #include "window/controls/message_seam.h"
@@ -33,6 +35,7 @@ class Viewport : public QObject {
     QLabel* const coords_label;
 
   private:
+    void follow_origin(Cell origin);
     void show_cell_report(int tile) const;
 
     ScreenSession& session_;

@@ -2,8 +2,8 @@
 
 #include "document/code_page_437.h"
 #include "document/windows_1252.h"
-#include "window/pictures/palette.h"
-#include "window/pictures/vga_palette.h"
+#include "window/pictures/tile_palette.h"
+#include "window/pictures/vga_rgb.h"
 
 namespace tilvern {
 
@@ -13,7 +13,7 @@ char32_t look_character(ScreenLook look, std::uint8_t code) {
 }
 
 QRgb look_rgb(ScreenLook look, int colour_number) {
-    return look == ScreenLook::pc_text ? vga_rgb(colour_number) : palette_rgb(colour_number);
+    return look == ScreenLook::pc_text ? vga_rgb(colour_number) : tile_palette_rgb(colour_number);
 }
 
 } // namespace tilvern

@@ -73,9 +73,10 @@ QStringList export_art_filters() {
 }
 
 void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& messages,
-                        FileDialogSeam& file_dialogs, const QString& folder) {
+                        FileDialogSeam& file_dialogs, const QByteArray& screen_path) {
     const std::optional<QString> path = file_dialogs.ask_open_path(
-        parent, QStringLiteral("Import art"), folder, import_art_filters());
+        parent, QStringLiteral("Import art"),
+        QFileInfo(QFile::decodeName(screen_path)).absolutePath(), import_art_filters());
     if (!path) {
         return;
     }
@@ -105,9 +106,10 @@ void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& me
 }
 
 void export_art_command(QWidget* parent, const ScreenSession& session, MessageSeam& messages,
-                        FileDialogSeam& file_dialogs, const QString& screen_path) {
+                        FileDialogSeam& file_dialogs, const QByteArray& screen_path) {
     const std::optional<ChosenFile> chosen = file_dialogs.ask_save_file(
-        parent, QStringLiteral("Export art"), art_path_for(screen_path), export_art_filters());
+        parent, QStringLiteral("Export art"), art_path_for(QFile::decodeName(screen_path)),
+        export_art_filters());
     if (!chosen) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "window/controls/file_dialog_seam.h"
 #include "window/controls/message_seam.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -20,13 +21,12 @@ namespace tilvern {
 QStringList import_art_filters();
 QStringList export_art_filters();
 
-// folder is where the open dialog starts.
+// screen_path names the screen file, by its bytes: the open dialog starts in
+// its folder, and the save dialog suggests a name from it.
 void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& messages,
-                        FileDialogSeam& file_dialogs, const QString& folder);
-
-// screen_path names the screen file, from which the name suggested comes.
+                        FileDialogSeam& file_dialogs, const QByteArray& screen_path);
 void export_art_command(QWidget* parent, const ScreenSession& session, MessageSeam& messages,
-                        FileDialogSeam& file_dialogs, const QString& screen_path);
+                        FileDialogSeam& file_dialogs, const QByteArray& screen_path);
 
 // The name suggested for the art of a screen file: the same path with
 // ".ans" in place of its extension ("screen.ans" when it has no name).

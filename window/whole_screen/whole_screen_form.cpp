@@ -3,12 +3,14 @@
 #include "document/viewport_cells.h"
 #include "tools/pointing.h"
 #include "tools/text_codes.h"
+#include "window/big_text/big_text_form.h"
 #include "window/charts/charts_form.h"
 #include "window/controls/cell_words.h"
 #include "window/controls/controls.h"
+#include "window/controls/focus_order.h"
+#include "window/controls/path_box.h"
 #include "window/controls/window_placement.h"
 #include "window/main_window/tool_panel_widgets.h"
-#include "window/main_window/viewport.h"
 #include "window/pictures/fonts.h"
 #include "window/pictures/picture_file.h"
 #include "window/whole_screen/art_commands.h"
@@ -19,6 +21,7 @@
 #include <chrono>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -27,7 +30,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace tilvern {
 namespace {
@@ -77,9 +79,9 @@ QRect place_in(const ControlLayout& control, QSize client) {
 
 } // namespace
 
-WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
+WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
                                  ToolPanelWidgets& tool_panel, PickerWidgets& pickers,
-                                 const QLineEdit& file_box, MessageSeam& messages,
+                                 const PathBox& file_path, MessageSeam& messages,
                                  FileDialogSeam& file_dialogs)
     : QWidget(main_form, fixed_window_flags), grid_area(make_grid_area(this, new WholeScreenGrid)),
       grid(static_cast<WholeScreenGrid*>(grid_area->widget())),
@@ -91,8 +93,9 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
       blink_check(make_check_box(this, whole_screen_control("blink_check"))),
       charts_button(make_button(this, whole_screen_control("charts_button"))),
       nine_dot_check(make_check_box(this, whole_screen_control("nine_dot_check"))),
-      aspect_check(make_check_box(this, whole_screen_control("aspect_check"))), session_(session),
-      viewport_(viewport), tool_panel_(tool_panel), pickers_(pickers), file_box_(file_box),
+      aspect_check(make_check_box(this, whole_screen_control("aspect_check"))),
+      big_text_button(make_button(this, whole_screen_control("big_text_button"))),
+      session_(session), tool_panel_(tool_panel), pickers_(pickers), file_path_(file_path),
       messages_(messages), file_dialogs_(file_dialogs) {
     setObjectName(QStringLiteral("whole_screen_form"));
     setWindowTitle(QStringLiteral("Tilvern - whole screen"));
@@ -101,13 +104,8 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     lay_out(client_size);
     export_button->setAccessibleName(QStringLiteral("Export PNG"));
     charts_button->setAccessibleName(QStringLiteral("Charts"));
-    setTabOrder(pc_text_check, export_art_button);
-    setTabOrder(export_art_button, import_art_button);
-    setTabOrder(import_art_button, export_button);
-    setTabOrder(export_button, blink_check);
-    setTabOrder(blink_check, charts_button);
-    setTabOrder(charts_button, nine_dot_check);
-    setTabOrder(nine_dot_check, aspect_check);
+    big_text_button->setAccessibleName(QStringLiteral("Big text"));
+    set_focus_order(this, whole_screen_layout);
     for (QCheckBox* pc_text_only : {blink_check, nine_dot_check, aspect_check}) {
         pc_text_only->setEnabled(false);
     }
@@ -127,12 +125,12 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session, Vie
     connect(&blink_timer_, &QTimer::timeout, this, &WholeScreenForm::next_blink_phase);
     connect(export_button, &QPushButton::clicked, this, &WholeScreenForm::export_picture);
     connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
+    connect(big_text_button, &QPushButton::clicked, this, &WholeScreenForm::show_big_text);
     connect(export_art_button, &QPushButton::clicked, this, [this] {
-        export_art_command(this, session_, messages_, file_dialogs_, file_box_.text());
+        export_art_command(this, session_, messages_, file_dialogs_, file_path_.path());
     });
     connect(import_art_button, &QPushButton::clicked, this, [this] {
-        import_art_command(this, session_, messages_, file_dialogs_,
-                           QFileInfo(file_box_.text()).absolutePath());
+        import_art_command(this, session_, messages_, file_dialogs_, file_path_.path());
     });
 }
 
@@ -242,6 +240,9 @@ void WholeScreenForm::show_look() {
         pc_text_only->setEnabled(pc_text_check->isChecked());
     }
     grid->set_look(pc_text_check->isChecked() ? ScreenLook::pc_text : ScreenLook::tiles);
+    if (big_text_ != nullptr) {
+        big_text_->set_look(grid->look());
+    }
     fit_to_screen();
     show_blink();
 }
@@ -275,12 +276,10 @@ void WholeScreenForm::next_blink_phase() {
     show_screen();
 }
 
-// Each bar runs its own change handler, which redraws.
+// One move of the origin, which the viewport's bars follow.
 void WholeScreenForm::move_viewport_to(int x, int y) {
     drop_drag();
-    const Cell origin = origin_showing({x, y});
-    viewport_.h_scroll->setValue(origin.x);
-    viewport_.v_scroll->setValue(origin.y);
+    session_.set_origin(origin_showing({x, y}));
 }
 
 void WholeScreenForm::describe(std::optional<Cell> cell) {
@@ -315,7 +314,13 @@ void WholeScreenForm::drop_drag() {
     describe(pointed_cell_);
 }
 
+// While the big text window is open, a Shift+click says where its lettering
+// goes instead.
 void WholeScreenForm::set_first_corner(Cell cell) {
+    if (big_text_ != nullptr && big_text_->isVisible()) {
+        big_text_->set_place(cell);
+        return;
+    }
     tool_panel_.fill(boxes_for_click(session_.state().tool, cell));
 }
 
@@ -331,7 +336,7 @@ void WholeScreenForm::set_status(const QString& text) {
 // leave between its showing and the saving.
 void WholeScreenForm::export_picture() {
     const std::optional<QString> path = file_dialogs_.ask_save_path(
-        this, QStringLiteral("Export PNG"), picture_path_for(file_box_.text()),
+        this, QStringLiteral("Export PNG"), picture_path_for(QFile::decodeName(file_path_.path())),
         QStringLiteral("PNG pictures (*.png)"));
     if (!path) {
         return;
@@ -356,6 +361,18 @@ void WholeScreenForm::show_charts() {
     charts_->show();
     charts_->raise();
     charts_->activateWindow();
+}
+
+// Made on first use; kept, with its font and text, for the next one.
+void WholeScreenForm::show_big_text() {
+    if (big_text_ == nullptr) {
+        big_text_ = new BigTextForm(this, session_, messages_, file_dialogs_, grid->look(),
+                                    QFileInfo(QFile::decodeName(file_path_.path())).absolutePath());
+        centre_on_screen(big_text_);
+    }
+    big_text_->show();
+    big_text_->raise();
+    big_text_->activateWindow();
 }
 
 } // namespace tilvern

@@ -7,11 +7,13 @@
 // while it is open it follows every change of the screen and of the
 // viewport's origin that the session tells of.
 //
-// Pointing: a plain click on a cell moves the viewport there through its
-// scroll bars; a drag fills the selected tool's coordinate boxes, as if
-// typed, and a Shift+click its x 1 and y 1 (tools/pointing.h). Nothing is
-// drawn until Do. Escape closes it, as it closes a dialog. Art is brought
-// in and taken out here too (art_commands.h).
+// Pointing: a plain click on a cell moves the viewport's origin there, which
+// the viewport's scroll bars follow; a drag fills the selected tool's
+// coordinate boxes, as if typed, and a Shift+click its x 1 and y 1
+// (tools/pointing.h), or while the big text window is open where its
+// lettering goes. Nothing is drawn until Do. Escape closes it, as it closes a
+// dialog. Art is brought in and taken out here too (art_commands.h), and big
+// text placed (big_text_form.h).
 //
 // It opens beside the main window, within the screen: where the screen is
 // smaller than the window, the grid scrolls inside it.
@@ -29,28 +31,28 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
 namespace tilvern {
 
+class BigTextForm;
 class ChartsForm;
+class PathBox;
 class PickerWidgets;
 class ToolPanelWidgets;
-class Viewport;
 class WholeScreenGrid;
 
 class WholeScreenForm : public QWidget {
     Q_OBJECT
 
   public:
-    // A window of its own that main_form owns; file_box names the screen
-    // file the export suggests a name from. A pointing fills the boxes of
-    // tool_panel; the charts pick with pickers.
-    WholeScreenForm(QWidget* main_form, ScreenSession& session, Viewport& viewport,
-                    ToolPanelWidgets& tool_panel, PickerWidgets& pickers, const QLineEdit& file_box,
-                    MessageSeam& messages, FileDialogSeam& file_dialogs);
+    // A window of its own that main_form owns; file_path names the screen
+    // file the exports suggest a name from and the import starts beside. A pointing fills the boxes
+    // of tool_panel; the charts pick with pickers.
+    WholeScreenForm(QWidget* main_form, ScreenSession& session, ToolPanelWidgets& tool_panel,
+                    PickerWidgets& pickers, const PathBox& file_path, MessageSeam& messages,
+                    FileDialogSeam& file_dialogs);
 
     QScrollArea* const grid_area;
     WholeScreenGrid* const grid;
@@ -63,9 +65,12 @@ class WholeScreenForm : public QWidget {
     QPushButton* const charts_button;
     QCheckBox* const nine_dot_check;
     QCheckBox* const aspect_check;
+    QPushButton* const big_text_button;
 
     // The charts window, made when it is first opened (null before).
     ChartsForm* charts() const { return charts_; }
+    // The big text window, made when it is first opened (null before).
+    BigTextForm* big_text() const { return big_text_; }
     // Whether cells with the attribute's top bit blink now, and in which
     // phase they are.
     bool blinking() const;
@@ -96,12 +101,12 @@ class WholeScreenForm : public QWidget {
     void set_status(const QString& text);
     void export_picture();
     void show_charts();
+    void show_big_text();
 
     ScreenSession& session_;
-    Viewport& viewport_;
     ToolPanelWidgets& tool_panel_;
     PickerWidgets& pickers_;
-    const QLineEdit& file_box_;
+    const PathBox& file_path_;
     MessageSeam& messages_;
     FileDialogSeam& file_dialogs_;
     QMetaObject::Connection screen_changes_;
@@ -110,6 +115,7 @@ class WholeScreenForm : public QWidget {
     BlinkPhase blink_phase_ = BlinkPhase::shown;
     std::optional<Cell> pointed_cell_;
     ChartsForm* charts_ = nullptr;
+    BigTextForm* big_text_ = nullptr;
     bool shown_before_ = false;
 };
 

@@ -25,9 +25,10 @@ inline constexpr auto whole_screen_layout = std::to_array<ControlLayout>({
     {"export_button",      ControlKind::button,       567, 384,  81,  25, "Export PNG...",                             "",        0, 3},
     {"status_line",        ControlKind::label,          8, 416, 640,  17, "",                                          "",        0, no_focus},
     {"blink_check",        ControlKind::check_box,      8, 441, 250,  25, "Blink (attribute bit 7)",                   "",        0, 4},
-    {"charts_button",      ControlKind::button,       567, 441,  81,  25, "Charts...",                                 "",        0, 5},
-    {"nine_dot_check",     ControlKind::check_box,      8, 474, 250,  25, "9-pixel cells (720 x 400 text mode)",       "",        0, 6},
-    {"aspect_check",       ControlKind::check_box,    266, 474, 200,  25, "Aspect of a 4:3 screen",                    "",        0, 7},
+    {"charts_button",      ControlKind::button,       567, 441,  81,  25, "Charts...",                                 "",        0, 6},
+    {"nine_dot_check",     ControlKind::check_box,      8, 474, 250,  25, "9-pixel cells (720 x 400 text mode)",       "",        0, 7},
+    {"aspect_check",       ControlKind::check_box,    266, 474, 200,  25, "Aspect of a 4:3 screen",                    "",        0, 8},
+    {"big_text_button",    ControlKind::button,       478, 441,  81,  25, "Big text...",                               "Write a text in big letters of a FIGlet or TheDraw font, or of the PC's own.", 0, 5},
     // clang-format on
 });
 static_assert(is_well_formed(whole_screen_layout));

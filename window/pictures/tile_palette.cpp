@@ -1,4 +1,4 @@
-#include "window/pictures/palette.h"
+#include "window/pictures/tile_palette.h"
 
 #include <algorithm>
 #include <array>
@@ -16,12 +16,12 @@ constexpr std::array<QRgb, colour_count> colours = {
 
 } // namespace
 
-QRgb palette_rgb(int colour_number) {
+QRgb tile_palette_rgb(int colour_number) {
     assert(is_colour(colour_number));
     return colours[static_cast<std::size_t>(colour_number)];
 }
 
-std::optional<int> palette_number(QRgb colour) {
+std::optional<int> tile_palette_number(QRgb colour) {
     const auto found = std::find(colours.begin(), colours.end(),
                                  qRgb(qRed(colour), qGreen(colour), qBlue(colour)));
     if (found == colours.end()) {

@@ -1,4 +1,4 @@
-#include "window/pictures/vga_palette.h"
+#include "window/pictures/vga_rgb.h"
 
 #include "document/attribute.h"
 #include "document/vga_palette.h"
