@@ -89,8 +89,8 @@ struct SauceFields {
     std::uint16_t height = 0;
     bool ice_colours = true;
     std::uint32_t file_size = 0;
-    CalendarDate date;
-    ArtDetails details;
+    CalendarDate date{};
+    ArtDetails details{};
 };
 
 // A SUB, then the 128-byte record.
