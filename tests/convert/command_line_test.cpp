@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--to=ansi", "--output-folder", "out", "a.scr", "b.png"},
                   "the input cannot be png, which is only written"},
         UsageCase{{"--to=ansi", "--output-folder", "out", "--scale=2", "a.scr"},
-                  "--scale and --nine-dot are for PNG output only"},
+                  "--scale, --nine-dot, --aspect and --blink are for PNG output only"},
         UsageCase{{"--bogus", "a", "b"}, "unknown option '--bogus'"},
         UsageCase{{"a", "b", "-x"}, "unknown option '-x'"},
         UsageCase{{"a", "b", "--from"}, "option '--from' needs a value"},
@@ -199,9 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--width=100", "a.ans", "b"}, "--width is for binary text input (bin) only"},
         UsageCase{{"--from-row=1", "a.scr", "b"},
                   "--from-column and --from-row are for art input (ansi, bin, xbin) only"},
-        UsageCase{{"--scale=2", "a", "b.ans"}, "--scale and --nine-dot are for PNG output only"},
+        UsageCase{{"--scale=2", "a", "b.ans"}, "--scale, --nine-dot, --aspect and --blink are for PNG output only"},
         UsageCase{{"--nine-dot", "a", "-", "--to=utf8"},
-                  "--scale and --nine-dot are for PNG output only"}),
+                  "--scale, --nine-dot, --aspect and --blink are for PNG output only"}),
     [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 // A folder request: each input to DIR/NAME.EXT, read by its own name unless
