@@ -150,6 +150,14 @@ Art placed_art() {
     return art;
 }
 
+// Code 32 in light grey on black, where no art reaches.
+ScreenSnapshot blank_screen() {
+    ScreenSnapshot screen;
+    screen.screen_chr.bytes().fill(32);
+    screen.screen_clr.bytes().fill(7);
+    return screen;
+}
+
 TEST(Conversion, PlacesTheArtsCellAtTheCornerAndBlanksTheRest) {
     const ScratchFolder folder;
     ASSERT_TRUE(folder.made());
@@ -172,6 +180,30 @@ TEST(Conversion, PlacesTheArtsCellAtTheCornerAndBlanksTheRest) {
             EXPECT_EQ(screen.screen_clr(x, y), reached ? y + 110 : 7) << x << ", " << y;
         }
     }
+}
+
+TEST(Conversion, RefusesAWindowThatHoldsNoCellOfTheArt) {
+    const ScratchFolder folder;
+    ASSERT_TRUE(folder.made());
+    ASSERT_TRUE(write_bytes(folder.file("wide.bin"), binary_text_cells(placed_art())));
+    for (const auto& [option, place] : {std::pair{"--from-row=30", "column 0, row 30"},
+                                        std::pair{"--from-column=100", "column 100, row 0"}}) {
+        for (const char* output : {"end.scr", "end.png", "end.ans"}) {
+            expect_failure(
+                convert({"--width=100", option, folder.file("wide.bin"), folder.file(output)}),
+                "tilvern-convert: " + folder.file("wide.bin") +
+                    ": art of 100 x 30 cells has none in the screen's window from " + place);
+        }
+    }
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"wide.bin"});
+    // The last row is still in the window, and art of no cells a blank screen.
+    expect_cut(
+        convert({"--width=100", "--from-row=29", folder.file("wide.bin"), folder.file("end.scr")}),
+        "tilvern-convert: " + folder.file("wide.bin") +
+            ": art of 100 x 30 cells cut to the screen's 80 x 23, from column 0, row 29");
+    ASSERT_TRUE(write_bytes(folder.file("empty.ans"), {}));
+    expect_converted(convert({folder.file("empty.ans"), folder.file("empty.scr")}));
+    EXPECT_EQ(read_bytes(folder.file("empty.scr")), screen_file_of(blank_screen()));
 }
 
 TEST(Conversion, ReadsBinaryTextAtTheWidthOfItsSauceElse80) {
