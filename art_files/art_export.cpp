@@ -21,9 +21,9 @@ std::vector<FileFormat> exported_formats() {
 std::optional<FileFormat> export_format_of_name(std::string_view path) {
     const std::string extension = extension_of(path);
     const std::vector<FileFormat> formats = exported_formats();
-    const auto found =
-        std::find_if(formats.begin(), formats.end(),
-                     [&](FileFormat format) { return extension_written(format) == extension; });
+    const auto found = std::find_if(formats.begin(), formats.end(), [&](FileFormat format) {
+        return extension_written(format) == extension;
+    });
     if (found == formats.end()) {
         return std::nullopt;
     }

@@ -127,7 +127,6 @@ bool refusal_fits_tool(const QString& text, Tool tool) {
            std::find(found->second.begin(), found->second.end(), tool) != found->second.end();
 }
 
-
 QString cell_report_text(const EditorState& state, Cell cell) {
     return QStringLiteral("x = %1\r\ny = %2\r\nchr = %3\r\nclr = %4")
         .arg(cell.x)

@@ -66,7 +66,8 @@ QStringList import_art_filters() {
             }
         }
     }
-    return {QStringLiteral("Text-mode art (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(")"),
+    return {QStringLiteral("Text-mode art (") + patterns.join(QLatin1Char(' ')) +
+                QStringLiteral(")"),
             QStringLiteral("All files (*)")};
 }
 
