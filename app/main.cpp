@@ -1,22 +1,25 @@
 // Tilvern: starts the editor's one window on the program's one screen
 // session, the owner of its editor state, which keeps a recovery file of an
-// unsaved screen in the user's state folder.
+// unsaved screen in the user's state folder; its other windows keep their
+// places in the settings file of the user's configuration folder.
 
 #include "files/setup_file.h"
+#include "files/state_folder.h"
 #include "session/recovery_keeper.h"
 #include "session/screen_session.h"
 #include "window/accessibility/accessibility.h"
 #include "window/controls/file_dialog_seam.h"
 #include "window/controls/message_seam.h"
+#include "window/controls/window_settings.h"
 #include "window/main_window/main_form.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -58,16 +61,17 @@ std::string config_folder() {
                              : QFile::encodeName(generic + u'/' + program_id).toStdString();
 }
 
-// The user's state folder for the program, where recovery files live:
-// $XDG_STATE_HOME/org.tilvern.Tilvern, by default under ~/.local/state. (The
-// toolkit names this folder only from Qt 6.7 on.) Empty when neither is set.
+// A variable of the environment, by its own bytes; empty when unset.
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string_view() : std::string_view(value);
+}
+
+// The user's state folder for the program, where recovery files live. (The
+// toolkit names this folder only from Qt 6.7 on.)
 QString recovery_folder() {
-    QString state_home = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(state_home)) {
-        const QString home = QDir::homePath();
-        state_home = home.isEmpty() ? QString() : home + QStringLiteral("/.local/state");
-    }
-    return state_home.isEmpty() ? QString() : state_home + u'/' + program_id;
+    return QFile::decodeName(QByteArray::fromStdString(tilvern::state_folder_path(
+        environment("XDG_STATE_HOME"), environment("HOME"), program_id.toStdString())));
 }
 
 } // namespace
@@ -86,8 +90,12 @@ int main(int argc, char* argv[]) {
     tilvern::RecoveryKeeper recovery(session, recovery_folder());
     tilvern::QtMessageBoxes messages;
     tilvern::QtFileDialogs file_dialogs;
+    const std::string user_config_folder = config_folder();
+    tilvern::WindowSettings window_settings(tilvern::window_settings_path(
+        QFile::decodeName(QByteArray::fromStdString(user_config_folder))));
     tilvern::MainForm main_form(session, messages, file_dialogs,
-                                tilvern::place_setup_file(program_folder(), config_folder()));
+                                tilvern::place_setup_file(program_folder(), user_config_folder));
+    main_form.keep_windows_in(window_settings);
     main_form.keep_recovery(recovery);
     main_form.show();
     return QApplication::exec();

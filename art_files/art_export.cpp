@@ -31,9 +31,9 @@ std::optional<FileFormat> export_format_of_name(std::string_view path) {
 }
 
 ExportOutcome export_art(const Art& art, FileFormat format, CalendarDate date,
-                         const std::string& path) {
+                         const std::string& path, const ArtDetails& details) {
     const std::optional<FormatBytes> exported =
-        write_format(format, art, {.date = date, .picture = {}});
+        write_format(format, art, {.date = date, .picture = {}, .details = details});
     if (!exported) {
         return {};
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Writing art to a file in one of the formats the scene reads, or as text
 // for a terminal: its bytes from the format table's writers, with a SAUCE
-// record of the date given, written whole or not at all by the files
-// floor's safe replace.
+// record of the date and details given (the art formats alone have one),
+// written whole or not at all by the files floor's safe replace.
 
 #include "formats/art.h"
 #include "formats/file_format.h"
@@ -33,6 +33,6 @@ struct ExportOutcome {
 
 // Writes the art to the file at path (its own bytes) in the format.
 ExportOutcome export_art(const Art& art, FileFormat format, CalendarDate date,
-                         const std::string& path);
+                         const std::string& path, const ArtDetails& details = {});
 
 } // namespace tilvern

@@ -1,9 +1,12 @@
 // The art formats: reading 1 MiB of ANSI art (to take well under 20 ms) and
-// 64 MiB of each format (under 1 s, past the height cap), and each export
-// of a random screen (well under 1 ms each).
+// 64 MiB of each format (under 1 s, past the height cap); art that clears
+// itself and writes at the lowest row, over and over (3.9 KB under 50 ms,
+// 1 MiB under 100 ms); and each export of a random screen (well under 1 ms
+// each).
 
 #include "formats/ansi_reading.h"
 #include "formats/ansi_writing.h"
+#include "formats/art_limits.h"
 #include "formats/binary_text.h"
 #include "formats/sauce.h"
 #include "formats/screen_art.h"
@@ -15,6 +18,7 @@
 #include <cstdint>
 #include <iterator>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace tilvern::bench {
@@ -58,6 +62,23 @@ std::vector<std::uint8_t> ansi_art(std::size_t size) {
     return art;
 }
 
+// size bytes (at least a SAUCE record's) of ED 2 and a write at the lowest
+// row the cap allows, again and again, as wide as art may be: each repeat
+// made a reader that fills rows as they are reached fill 8192 of them.
+std::vector<std::uint8_t> far_rows_after_clears(std::size_t size) {
+    const std::string repeat = "\x1b[2J\x1b[8192Hx";
+    std::vector<std::uint8_t> art;
+    while (art.size() + repeat.size() + sauce_record_size + 1 <= size) {
+        art.insert(art.end(), repeat.begin(), repeat.end());
+    }
+    append_sauce_trailer(art, {.data_type = SauceDataType::character,
+                               .file_type = sauce_ansi_file_type,
+                               .width = max_art_width,
+                               .height = max_art_height,
+                               .date = date});
+    return art;
+}
+
 // Random bytes: binary text as it comes, and XBin once given a header.
 std::vector<std::uint8_t> random_bytes(std::size_t size) {
     std::mt19937 random(5);
@@ -81,6 +102,16 @@ void BM_read_ansi(benchmark::State& state) {
                 [](const std::vector<std::uint8_t>& file) { return read_ansi(file); });
 }
 BENCHMARK(BM_read_ansi)->Arg(one_mebibyte)->Arg(64 * one_mebibyte)->Unit(benchmark::kMillisecond);
+
+// 3,909 bytes, the size of the file that showed the fault, and 1 MiB.
+void BM_read_ansi_far_rows_after_clears(benchmark::State& state) {
+    run_reading(state, far_rows_after_clears(static_cast<std::size_t>(state.range(0))),
+                [](const std::vector<std::uint8_t>& file) { return read_ansi(file); });
+}
+BENCHMARK(BM_read_ansi_far_rows_after_clears)
+    ->Arg(3909)
+    ->Arg(one_mebibyte)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_read_binary_text(benchmark::State& state) {
     run_reading(state, random_bytes(64 * one_mebibyte),

@@ -2,7 +2,8 @@
 // it, with the toolkit's own message boxes and file dialogs, driven through
 // its widgets by random actions of every kind (warnings, cell reports, loads
 // and saves, the credits window, the whole-screen window opened and closed,
-// its look toggled and its PNG exported, drawings, undo and redo). Every box
+// its look toggled, its PNG exported and art imported, drawings, undo and
+// redo). Every box
 // and dialog is answered as soon as it is shown, by clicking its button.
 //
 // After drawings that fill the undo history and a warm-up that brings the

@@ -27,8 +27,8 @@ namespace tilvern::bench {
 namespace {
 
 constexpr std::array<const char*, action_count> action_names = {
-    "warning",      "cell_report", "load",   "save",    "credits",
-    "whole_screen", "pc_look",     "export", "drawing", "undo_redo",
+    "warning", "cell_report", "load",    "save",      "credits",    "whole_screen",
+    "pc_look", "export",      "drawing", "undo_redo", "import_art",
 };
 
 std::vector<Action> actions_named(const std::string& kinds) {
@@ -63,11 +63,21 @@ SetupFilePlace program_folder_of(const QTemporaryDir& folder) {
     return place;
 }
 
-void write_screen_file(const QString& path) {
+void write_file(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(3680, '\x41')) != 3680) {
-        throw std::runtime_error("cannot write the memory soak's screen file");
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write the memory soak's files");
     }
+}
+
+// A few rows of ANSI art in colours, to import.
+QByteArray ansi_art() {
+    QByteArray art;
+    for (int row = 0; row < 30; ++row) {
+        art += "\x1b[" + QByteArray::number(31 + row % 7) + "m" + QByteArray(60, 'a' + row % 26) +
+               "\r\n";
+    }
+    return art;
 }
 
 // A left click, pressed and released at point of widget, as the window
@@ -102,7 +112,8 @@ QPushButton* default_button(QDialog& dialog) {
 
 } // namespace
 
-DialogAnswerer::DialogAnswerer(QString picture_path) : picture_path_(std::move(picture_path)) {
+DialogAnswerer::DialogAnswerer(QString picture_path, QString art_path)
+    : picture_path_(std::move(picture_path)), art_path_(std::move(art_path)) {
     qApp->installEventFilter(this);
 }
 
@@ -125,6 +136,11 @@ void DialogAnswerer::answer(QWidget* widget) {
         return;
     }
     if (auto* file_dialog = qobject_cast<QFileDialog*>(widget)) {
+        if (file_dialog->acceptMode() == QFileDialog::AcceptOpen) {
+            file_dialog->selectFile(art_path_);
+            static_cast<QDialog*>(file_dialog)->accept();
+            return;
+        }
         give_file_name_ = !give_file_name_;
         if (give_file_name_) {
             file_dialog->selectFile(picture_path_);
@@ -144,10 +160,12 @@ void DialogAnswerer::answer(QWidget* widget) {
 }
 
 MemorySoak::MemorySoak(unsigned long seed, const std::string& kinds)
-    : answerer_(folder_.filePath(QStringLiteral("screen.png"))), messages_(nullptr),
-      form_(session_, messages_, file_dialogs_, program_folder_of(folder_)),
+    : answerer_(folder_.filePath(QStringLiteral("screen.png")),
+                folder_.filePath(QStringLiteral("art.ans"))),
+      messages_(nullptr), form_(session_, messages_, file_dialogs_, program_folder_of(folder_)),
       random_(static_cast<std::mt19937::result_type>(seed)), kinds_(actions_named(kinds)) {
-    write_screen_file(folder_.filePath(QStringLiteral("screen.bin")));
+    write_file(folder_.filePath(QStringLiteral("screen.bin")), QByteArray(3680, '\x41'));
+    write_file(folder_.filePath(QStringLiteral("art.ans")), ansi_art());
     form_.show();
 }
 
@@ -207,6 +225,8 @@ void MemorySoak::act(Action action) {
         return draw();
     case Action::undo_redo:
         return undo_or_redo();
+    case Action::import_art:
+        return import_art();
     }
 }
 
@@ -268,6 +288,11 @@ void MemorySoak::draw() {
 void MemorySoak::undo_or_redo() {
     UndoControls& controls = *form_.undo_controls;
     (random_below(2) == 0 ? controls.undo_button : controls.redo_button)->click();
+}
+
+void MemorySoak::import_art() {
+    open_whole_screen();
+    form_.whole_screen()->import_art_button->click();
 }
 
 void MemorySoak::open_whole_screen() {

@@ -32,14 +32,16 @@ enum class Action {
     export_png,
     drawing,
     undo_redo,
+    import_art,
 };
-inline constexpr std::size_t action_count = 10;
+inline constexpr std::size_t action_count = 11;
 
 // Clicks the button of every dialog as it is shown: OK, or Yes for a
-// question; a file dialog is given a file name or cancelled by turns.
+// question; a save dialog is given a file name or cancelled by turns, an
+// open dialog always given the art file, and the import window imports.
 class DialogAnswerer : public QObject {
   public:
-    explicit DialogAnswerer(QString picture_path);
+    DialogAnswerer(QString picture_path, QString art_path);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +50,7 @@ class DialogAnswerer : public QObject {
     void answer(QWidget* dialog);
 
     const QString picture_path_;
+    const QString art_path_;
     bool give_file_name_ = false;
 };
 
@@ -80,6 +83,7 @@ class MemorySoak {
     void export_picture();
     void draw();
     void undo_or_redo();
+    void import_art();
     void open_whole_screen();
     int random_below(int bound);
 

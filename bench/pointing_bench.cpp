@@ -2,6 +2,7 @@
 // of a drag (the outline and the status line, painted), the charts' first
 // paint, and one phase of the blink, counted in the cells it repaints.
 
+#include "bench/grid_mouse.h"
 #include "bench/redraw_driver.h"
 #include "document/blinking.h"
 #include "window/charts/charts_form.h"
@@ -18,14 +19,6 @@
 
 namespace tilvern::bench {
 namespace {
-
-void send_mouse(WholeScreenGrid* widget, QEvent::Type type, Cell cell, Qt::MouseButtons buttons) {
-    const QPointF point = widget->cell_rect(cell).center();
-    QMouseEvent event(type, point, widget->mapToGlobal(point),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
 
 // A rectangle dragged from (10, 5), its far corner moving between (40, 15)
 // and (41, 16): each move outlines other cells and says other words, and
@@ -48,8 +41,9 @@ BENCHMARK(BM_drag_pointer_move)->Unit(benchmark::kMicrosecond);
 // A charts window made and painted whole, its glyphs drawn afresh.
 void BM_charts_first_paint(benchmark::State& state) {
     RedrawDriver driver(WholeScreen::open);
+    WindowSettings nothing_kept;
     for (auto _ : state) {
-        ChartsForm charts(driver.form().whole_screen(), *driver.form().pickers);
+        ChartsForm charts(driver.form().whole_screen(), *driver.form().pickers, nothing_kept);
         benchmark::DoNotOptimize(charts.grab());
     }
 }

@@ -75,6 +75,31 @@ int main(int argc, char* argv[]) {
                        [&beside] { beside.redraw_every_tile_changed(); });
     const long pc_text_paints = beside.whole_screen_paints() - pc_text_paints_before;
 
+    // And in PC text mode's other shapes, wider cells, taller lines or both.
+    struct Shape {
+        const char* name;
+        bool nine_dot;
+        bool aspect;
+    };
+    const Shape shapes[] = {
+        {"whole screen in PC text mode, nine-pixel cells, every cell changed", true, false},
+        {"whole screen in PC text mode, aspect of a 4:3 screen, every cell changed", false, true},
+        {"whole screen in PC text mode, nine-pixel cells and aspect, every cell changed", true,
+         true},
+    };
+    bool shapes_painted_once = true;
+    for (const Shape& shape : shapes) {
+        beside.form().whole_screen()->nine_dot_check->setChecked(shape.nine_dot);
+        beside.form().whole_screen()->aspect_check->setChecked(shape.aspect);
+        beside.redraw_every_tile_changed();
+        beside.redraw_every_tile_changed();
+        const long paints_before = beside.whole_screen_paints();
+        count_instructions(shape.name, [&beside] { beside.redraw_every_tile_changed(); });
+        const long paints = beside.whole_screen_paints() - paints_before;
+        std::printf("whole-screen paints in \"%s\" %ld\n", shape.name, paints);
+        shapes_painted_once = shapes_painted_once && paints == rounds;
+    }
+
     std::printf("rounds %d\npaints every tile changed %ld\npaints nothing changed %ld\n"
                 "whole-screen paints every cell changed %ld\n"
                 "whole-screen paints nothing changed %ld\n"
@@ -86,6 +111,6 @@ int main(int argc, char* argv[]) {
     const bool painted_as_asked =
         paints_between - paints_before == rounds && paints_after == paints_between &&
         grid_paints_between - grid_paints_before == rounds &&
-        grid_paints_after == grid_paints_between && pc_text_paints == rounds;
+        grid_paints_after == grid_paints_between && pc_text_paints == rounds && shapes_painted_once;
     return painted_as_asked && painted_right.value_or(true) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The converter's command line, `tilvern-convert [OPTIONS] INPUT OUTPUT`,
-// read into what it asks for: a conversion, the usage, the version, or a
-// usage error that says what is wrong. Every choice is settled here, the
-// formats included, so that a conversion never meets a bad request.
+// The converter's command line, `tilvern-convert [OPTIONS] INPUT OUTPUT` or
+// `tilvern-convert [OPTIONS] --to FORMAT --output-folder DIR INPUT...`, read
+// into what it asks for: one conversion, a folder's worth, the usage, the
+// version, or a usage error that says what is wrong. Every choice is
+// settled here, the formats and the outputs' names included, so that a
+// conversion never meets a bad request.
 
 #include "formats/file_format.h"
 #include "formats/screen_art.h"
@@ -13,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tilvern {
 
@@ -36,20 +39,32 @@ struct ConvertRequest {
     bool writes_standard_output() const { return output == standard_stream_name; }
 };
 
+// --output-folder: each input converted to DIR/NAME.EXT, NAME the input's
+// name without its extension and EXT the one the format's files are given.
+struct FolderRequest {
+    std::string folder;
+    std::vector<ConvertRequest> conversions; // in the order of the inputs
+};
+
 struct HelpWanted {};
 struct VersionWanted {};
 struct UsageError {
     std::string why; // one sentence, without the program's name
 };
 
-using CommandLine = std::variant<ConvertRequest, HelpWanted, VersionWanted, UsageError>;
+using CommandLine =
+    std::variant<ConvertRequest, FolderRequest, HelpWanted, VersionWanted, UsageError>;
 
 // The arguments after the program's name. Options come before, between or
-// after the two files, as `--name value` or `--name=value`; "--" ends them.
-// --help and --version answer at once, unless a usage error comes first.
+// after the files, as `--name value` or `--name=value`; "--" ends them.
+// --help (-h) and --version (-V) answer at once, unless a usage error comes
+// first.
 CommandLine read_command_line(std::span<const std::string_view> arguments);
 
 // What --help prints: the synopsis, the formats and the options.
 std::string_view usage_text();
+
+// The line that follows a usage error, as GNU tools print it.
+inline constexpr std::string_view usage_hint = "Try 'tilvern-convert --help' for more information.";
 
 } // namespace tilvern

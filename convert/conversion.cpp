@@ -10,14 +10,12 @@
 namespace tilvern {
 namespace {
 
-constexpr std::string_view program_prefix = "tilvern-convert: ";
-
 std::string input_name(const ConvertRequest& request) {
     return request.reads_standard_input() ? "standard input" : request.input;
 }
 
 ConversionOutcome failure(std::string line) {
-    return {exit_failed, {std::string(program_prefix) + std::move(line)}};
+    return {exit_failed, {std::string(message_prefix) + std::move(line)}};
 }
 
 // A screen file is read as Load reads it, its first 3680 bytes, unless
@@ -34,7 +32,7 @@ InputReading read_input(const ConvertRequest& request) {
 }
 
 std::string changed_cells_warning(int cells) {
-    return std::string(program_prefix) + "warning: " + std::to_string(cells) +
+    return std::string(message_prefix) + "warning: " + std::to_string(cells) +
            (cells == 1 ? " cell holds" : " cells hold") +
            " a code ANSI art cannot hold (9, 10, 13, 26 or 27), written as 32";
 }

@@ -7,6 +7,7 @@
 #include "formats/sauce.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tilvern {
@@ -15,6 +16,9 @@ namespace tilvern {
 inline constexpr int exit_converted = 0;
 inline constexpr int exit_failed = 1;
 inline constexpr int exit_usage_error = 2;
+
+// What every line for standard error begins with.
+inline constexpr std::string_view message_prefix = "tilvern-convert: ";
 
 struct ConversionOutcome {
     int exit_status = exit_converted;

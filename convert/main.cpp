@@ -1,8 +1,11 @@
-// tilvern-convert: the command line read, then the usage, the version or
-// one conversion, with its lines on standard error and its exit status.
+// tilvern-convert: the command line read, then the usage, the version, one
+// conversion or a folder's worth, with its lines on standard error and its
+// exit status. A closed pipe on standard output ends it by SIGPIPE, as it
+// ends cat: a reader that has seen enough is no failure to report.
 
 #include "convert/command_line.h"
 #include "convert/conversion.h"
+#include "convert/folder_conversion.h"
 
 #include <cstdio>
 #include <ctime>
@@ -40,8 +43,7 @@ int answer(const VersionWanted&) {
 }
 
 int answer(const UsageError& error) {
-    print(stderr, "tilvern-convert: " + error.why + "\n");
-    print(stderr, usage_text());
+    print(stderr, std::string(message_prefix) + error.why + "\n" + std::string(usage_hint) + "\n");
     return exit_usage_error;
 }
 
@@ -51,6 +53,12 @@ int answer(const ConvertRequest& request) {
         print(stderr, line + "\n");
     }
     return outcome.exit_status;
+}
+
+int answer(const FolderRequest& request) {
+    return run_folder_conversion(
+        request, today(), default_thread_count(),
+        [](std::string_view line) { print(stderr, std::string(line) + "\n"); });
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "document/code_page_437.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tilvern {
 namespace {
@@ -156,6 +158,20 @@ constexpr std::array<char32_t, 128> high_codes = {
 
 constexpr char32_t house = U'\u2302';
 
+// Every character with its code, by character, for the way back. The nul
+// shows as a blank too, but a blank is the space's code.
+using CodeOfCharacter = std::pair<char32_t, std::uint8_t>;
+
+std::array<CodeOfCharacter, 256> codes_by_character() {
+    std::array<CodeOfCharacter, 256> codes{};
+    for (int code = 0; code < 256; ++code) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        codes[byte] = {code_page_437_character(byte), byte == 0 ? std::uint8_t{' '} : byte};
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
 } // namespace
 
 char32_t code_page_437_character(std::uint8_t code) {
@@ -166,6 +182,15 @@ char32_t code_page_437_character(std::uint8_t code) {
         return high_codes[code - 0x80u];
     }
     return code == 0x7F ? house : char32_t{code};
+}
+
+std::optional<std::uint8_t> code_page_437_code(char32_t character) {
+    static const std::array<CodeOfCharacter, 256> codes = codes_by_character();
+    const auto found = std::lower_bound(codes.begin(), codes.end(), CodeOfCharacter{character, 0});
+    if (found == codes.end() || found->first != character) {
+        return std::nullopt;
+    }
+    return found->second;
 }
 
 } // namespace tilvern

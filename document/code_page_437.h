@@ -6,9 +6,14 @@
 // U+00A0).
 
 #include <cstdint>
+#include <optional>
 
 namespace tilvern {
 
 char32_t code_page_437_character(std::uint8_t code);
+
+// The code of a character, or nothing when the code page has none. A blank
+// is code 32, never the nul that shows as one too.
+std::optional<std::uint8_t> code_page_437_code(char32_t character);
 
 } // namespace tilvern

@@ -78,6 +78,9 @@ RecoveryReading read_recovery_bytes(std::string_view bytes) {
     }
     RecoveryRecord record;
     record.written = static_cast<std::int64_t>(number_at(bytes, time_offset, 8));
+    if (record.written < earliest_recovery_time || record.written > latest_recovery_time) {
+        return fault(RecoveryFault::time_out_of_range);
+    }
     record.path = std::string(bytes.substr(recovery_header_size, path_length));
     const std::size_t planes = recovery_header_size + path_length;
     take_plane(bytes, planes, record.screen.screen_chr);

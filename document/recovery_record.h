@@ -37,6 +37,10 @@ inline constexpr std::size_t recovery_header_size = 24;
 inline constexpr std::size_t recovery_fixed_size =
     recovery_header_size + 2 * static_cast<std::size_t>(cell_count) + 4;
 inline constexpr std::size_t longest_recovery_file = recovery_fixed_size + longest_recovery_path;
+// The times a recovery file may tell, 0001-01-02 to 9999-12-30 (UTC): those
+// that a date of four digits shows in any time zone.
+inline constexpr std::int64_t earliest_recovery_time = -62'135'510'400;
+inline constexpr std::int64_t latest_recovery_time = 253'402'214'399;
 
 struct RecoveryRecord {
     ScreenSnapshot screen;
@@ -53,10 +57,11 @@ std::string recovery_file_bytes(const RecoveryRecord& record);
 // Why bytes are no recovery file to restore.
 enum class RecoveryFault {
     none,
-    foreign,       // not "TILVRCVR" at the start
-    other_version, // a version of the layout other than recovery_version
-    torn,          // shorter or longer than its path's length makes it
-    damaged,       // a checksum that does not match its bytes
+    foreign,           // not "TILVRCVR" at the start
+    other_version,     // a version of the layout other than recovery_version
+    torn,              // shorter or longer than its path's length makes it
+    damaged,           // a checksum that does not match its bytes
+    time_out_of_range, // a time outside earliest_recovery_time .. latest_recovery_time
 };
 
 struct RecoveryReading {

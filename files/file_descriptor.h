@@ -3,6 +3,8 @@
 // either by close(), whose result a caller can check, or by the destructor.
 
 #include <cerrno>
+#include <cstddef>
+#include <fcntl.h>
 #include <string_view>
 #include <unistd.h>
 #include <utility>
@@ -47,6 +49,22 @@ class FileDescriptor {
             bytes.remove_prefix(static_cast<std::size_t>(put));
         }
         return true;
+    }
+
+    // Reserves the disk room for the file's first size bytes, its size kept,
+    // so that writing them over it in place cannot stop midway for want of
+    // room. Also true where the file system reserves nothing (EOPNOTSUPP):
+    // there, and on a copy-on-write one (btrfs), which writes even over the
+    // room it holds anew, a write in place may still run out of room.
+    [[nodiscard]] bool reserve_room(std::size_t size) const noexcept {
+        if (size == 0) {
+            return true;
+        }
+        int result = 0;
+        do {
+            result = ::fallocate(descriptor_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+        } while (result != 0 && errno == EINTR);
+        return result == 0 || errno == EOPNOTSUPP;
     }
 
     // Closes the descriptor and tells whether the system reported success.

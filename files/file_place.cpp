@@ -75,6 +75,14 @@ bool belongs_to_user_or_root(const struct stat& status) {
     return status.st_uid == ::geteuid() || status.st_uid == 0;
 }
 
+bool could_be_planted(const FilePlace& place) {
+    struct stat folder {};
+    if (::fstat(place.folder.get(), &folder) != 0 || !belongs_to_user_or_root(folder)) {
+        return true;
+    }
+    return place.status && (!belongs_to_user_or_root(*place.status) || place.status->st_nlink != 1);
+}
+
 bool same_file(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }

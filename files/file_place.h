@@ -13,7 +13,16 @@
 // belong to the user or to root, as protected_symlinks rules in sticky
 // folders: a link another user planted leads nowhere. A screen file written
 // in place (file_start_writing.h) has the path the user typed, and its links
-// are all followed.
+// are all followed. A file written in place has its disk room reserved
+// before its first byte changes, so that a full disk leaves it whole; on a
+// file system that reserves nothing, or a copy-on-write one, a write in
+// place is not atomic.
+//
+// The one exception is the converter's output, a path its user names on the
+// command line as they would a shell's redirection: a device or a FIFO there
+// (/dev/null, >(...)) is written as it is, and standard output (/dev/stdout)
+// where it stands. A regular file there is replaced as the pictures are,
+// and the link rule holds for it all.
 
 #include "files/file_descriptor.h"
 
@@ -42,6 +51,13 @@ struct FilePlace {
 
 // Whether the thing of this status belongs to the effective user or to root.
 bool belongs_to_user_or_root(const struct stat& status);
+
+// Whether another user may have put the file of place there, or made it
+// lead to a file of the user's: it is not the user's or root's, it has a
+// second name (a hard link, which that user may have made of the user's
+// file), or its folder is not the user's or root's. Of a missing file, only
+// the folder counts.
+bool could_be_planted(const FilePlace& place);
 
 // Whether both name the same file.
 bool same_file(const struct stat& one, const struct stat& other);

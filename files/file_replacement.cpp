@@ -20,24 +20,27 @@ bool may_write(const FilePlace& place) {
 }
 
 bool may_replace(const struct stat& status, FileOwners owners) {
-    return S_ISREG(status.st_mode) &&
-           (owners == FileOwners::anyone || belongs_to_user_or_root(status));
+    return S_ISREG(status.st_mode) && (owners == FileOwners::anyone ||
+                                       (belongs_to_user_or_root(status) && status.st_nlink == 1));
 }
 
 // In place there is no second copy to fall back on, so the old content is
 // not cut away first (a cut, then a failed write, would leave less than
-// either): the new content is written over it, reaches the disk, and only
-// then is the file cut to its length. Until the cut the file begins with the
-// whole new content, so a setup file, read by its first line, already reads
-// the new one. What is opened must be the file that was looked at, and
-// O_NONBLOCK keeps a pipe swapped in meanwhile from stalling the open.
+// either), and the room for the new content is reserved before its first
+// byte is written (a full disk midway would leave a torn file): the new
+// content is written over it, reaches the disk, and only then is the file
+// cut to its length. Until the cut the file begins with the whole new
+// content, so a setup file, read by its first line, already reads the new
+// one. What is opened must be the file that was looked at, and O_NONBLOCK
+// keeps a pipe swapped in meanwhile from stalling the open.
 bool write_in_place(const FilePlace& place, std::string_view content, FileOwners owners) {
     FileDescriptor file{::openat(place.folder.get(), place.name.c_str(),
                                  O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     struct stat opened {};
     return file.is_open() && ::fstat(file.get(), &opened) == 0 &&
            same_file(opened, *place.status) && may_replace(opened, owners) &&
-           file.write_all(content) && ::fsync(file.get()) == 0 &&
+           file.reserve_room(content.size()) && file.write_all(content) &&
+           ::fsync(file.get()) == 0 &&
            ::ftruncate(file.get(), static_cast<off_t>(content.size())) == 0 && file.close();
 }
 
@@ -45,7 +48,7 @@ bool write_in_place(const FilePlace& place, std::string_view content, FileOwners
 
 bool replace_file_content(const std::string& path, std::string_view content, FileOwners owners) {
     const std::optional<FilePlace> place = find_file_place(path, LinkRule::users_or_roots);
-    if (!place) {
+    if (!place || (owners == FileOwners::user_or_root && could_be_planted(*place))) {
         return false;
     }
     const std::optional<struct stat>& old_status = place->status;

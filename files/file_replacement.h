@@ -13,7 +13,7 @@ namespace tilvern {
 // Whose file may be replaced.
 enum class FileOwners {
     anyone,       // any file the user may write
-    user_or_root, // only the user's own or root's
+    user_or_root, // only one no other user may have planted (files/file_place.h)
 };
 
 // Replaces the content of the file at path with content, creating the file

@@ -12,16 +12,18 @@
 namespace tilvern {
 namespace {
 
-// No O_TRUNC: a longer file keeps its bytes beyond the content. What is
-// opened must be the regular file that was looked at, and O_NONBLOCK keeps
-// a pipe swapped in meanwhile from stalling the open.
+// No O_TRUNC: a longer file keeps its bytes beyond the content. The room
+// for the content is reserved first, so that a full disk does not stop the
+// write midway over a shorter file. What is opened must be the regular file
+// that was looked at, and O_NONBLOCK keeps a pipe swapped in meanwhile from
+// stalling the open.
 bool write_over_start(const FilePlace& place, std::string_view content) {
     FileDescriptor file{::openat(place.folder.get(), place.name.c_str(),
                                  O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     struct stat opened {};
     return file.is_open() && ::fstat(file.get(), &opened) == 0 && S_ISREG(opened.st_mode) &&
-           same_file(opened, *place.status) && file.write_all(content) &&
-           ::fsync(file.get()) == 0 && file.close();
+           same_file(opened, *place.status) && file.reserve_room(content.size()) &&
+           file.write_all(content) && ::fsync(file.get()) == 0 && file.close();
 }
 
 bool write_new_file(const FilePlace& place, std::string_view content) {

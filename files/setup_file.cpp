@@ -2,6 +2,7 @@
 
 #include "files/file_place.h"
 #include "files/file_replacement.h"
+#include "files/folder_trust.h"
 #include "files/regular_file_reading.h"
 #include "files/temporary_file.h"
 
@@ -14,13 +15,6 @@ namespace tilvern {
 namespace {
 
 constexpr std::string_view setup_file_name = "tilvstup.txt";
-
-// Whether no one but the user and root can change what the folder holds.
-bool is_closed_to_others(const std::string& folder) {
-    struct stat status {};
-    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           belongs_to_user_or_root(status) && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
 
 } // namespace
 
@@ -36,7 +30,7 @@ SetupFilePlace place_setup_file(const std::string& program_folder,
     // As the effective user, who is the one that writes the file.
     const bool writable =
         ::faccessat(AT_FDCWD, program_folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-    if ((holds_one || writable) && is_closed_to_others(program_folder)) {
+    if ((holds_one || writable) && folder_trust(program_folder) == FolderTrust::closed_to_others) {
         return {beside_the_program, program_folder};
     }
     if (config_folder.empty()) {
@@ -58,7 +52,7 @@ std::optional<std::string> first_line(std::string_view bytes) {
 
 std::optional<std::string> read_setup_file(const std::string& path) {
     const std::optional<FilePlace> place = find_file_place(path, LinkRule::users_or_roots);
-    if (!place || !place->status || !belongs_to_user_or_root(*place->status)) {
+    if (!place || !place->status || could_be_planted(*place)) {
         return std::nullopt;
     }
     // Only a regular file is read, so a pipe or device put in its place

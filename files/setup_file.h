@@ -6,10 +6,11 @@
 // valid UTF-8 is found and comes back byte for byte.
 //
 // Its place is one that others cannot reach: beside the program only where
-// the program's folder belongs to the user or to root and neither its group
-// nor others may write to it. A setup file of another user's (root's aside)
-// is neither read nor written, and a link in its place is followed only by
-// the rule of files/file_place.h.
+// the program's folder is closed to others (files/folder_trust.h). A setup
+// file another user may have planted (another user's, root's aside, one with
+// a second name, or one in a folder of another user's) is neither read nor
+// written, and a link in its place is followed only by the rule of
+// files/file_place.h.
 
 #include <cstddef>
 #include <optional>
@@ -55,8 +56,8 @@ inline constexpr std::size_t longest_first_line = 4 * static_cast<std::size_t>(f
 std::optional<std::string> first_line(std::string_view bytes);
 
 // The first line of the setup file, cut to longest_first_line bytes, or
-// nothing when the file is missing, not a regular file, another user's,
-// behind a link not followed, unreadable or empty. Reading stops at the
+// nothing when the file is missing, not a regular file, one another user may
+// have planted, behind a link not followed, unreadable or empty. Reading stops at the
 // first CR or at that length, so the file's size beyond them costs nothing.
 std::optional<std::string> read_setup_file(const std::string& path);
 

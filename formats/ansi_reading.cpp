@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tilvern {
@@ -52,7 +53,12 @@ struct Position {
     int row = 0;
 };
 
-// The cells written so far, grown a row at a time up to the height cap.
+// The cells written since the art last started anew. A write lands at once
+// in the rows laid out so far; one below them waits in a list until the
+// waiting writes pay for laying out the rows they need, and the art lays
+// out the rest at its end. So no write costs rows that a clear then throws
+// away unseen: a far row and a clear, again and again, cost their bytes
+// alone, and the whole reading costs its bytes and the art's final cells.
 class Canvas {
   public:
     explicit Canvas(int width) : width_(width) {}
@@ -63,27 +69,64 @@ class Canvas {
         if (at.column < 0 || at.column >= width_ || at.row < 0 || at.row >= max_art_height) {
             return;
         }
-        if (at.row >= height_) {
-            height_ = at.row + 1;
-            cells_.resize(static_cast<std::size_t>(height_) * static_cast<std::size_t>(width_),
-                          unwritten_cell);
+        height_ = std::max(height_, at.row + 1);
+        if (at.row < laid_out_rows_) {
+            cells_[offset_of(at)] = cell;
+            return;
         }
-        cells_[static_cast<std::size_t>(at.row) * static_cast<std::size_t>(width_) +
-               static_cast<std::size_t>(at.column)] = cell;
+        waiting_.push_back({static_cast<std::uint32_t>(offset_of(at)), cell});
+        // An eighth keeps the list within half the laid-out cells' memory,
+        // and a write's share of the laying out within eight cells.
+        if (waiting_.size() >= cells_below_laid_out() / 8) {
+            lay_out();
+        }
     }
 
     // The art starts anew: it is as tall as its rows written from then on.
     void clear() {
         cells_.clear();
+        waiting_.clear();
+        laid_out_rows_ = 0;
         height_ = 0;
     }
 
-    Art art() && { return Art(width_, height_, std::move(cells_), FileFormat::ansi); }
+    Art art() && {
+        lay_out();
+        return Art(width_, height_, std::move(cells_), FileFormat::ansi);
+    }
 
   private:
+    struct WaitingWrite {
+        std::uint32_t offset; // the cap's cells fit well in 32 bits
+        ArtCell cell;
+    };
+
+    std::size_t offset_of(Position at) const {
+        return static_cast<std::size_t>(at.row) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(at.column);
+    }
+
+    std::size_t cells_below_laid_out() const {
+        return static_cast<std::size_t>(height_ - laid_out_rows_) *
+               static_cast<std::size_t>(width_);
+    }
+
+    // Every row up to the lowest written, each waiting write in its cell.
+    void lay_out() {
+        cells_.resize(static_cast<std::size_t>(height_) * static_cast<std::size_t>(width_),
+                      unwritten_cell);
+        for (const WaitingWrite& write : waiting_) {
+            cells_[write.offset] = write.cell;
+        }
+        waiting_.clear();
+        laid_out_rows_ = height_;
+    }
+
     int width_;
     int height_ = 0;
+    int laid_out_rows_ = 0;
     std::vector<ArtCell> cells_;
+    std::vector<WaitingWrite> waiting_;
 };
 
 // An ESC [ sequence: its numbers (missing ones as -1), whether it had any

@@ -111,7 +111,7 @@ int cells_to_write(const Art& art, int row) {
 
 } // namespace
 
-AnsiWriting write_ansi(const Art& art, CalendarDate date) {
+AnsiWriting write_ansi(const Art& art, CalendarDate date, const ArtDetails& details) {
     AnsiWriting writing;
     std::vector<std::uint8_t>& bytes = writing.bytes;
     Look look;
@@ -141,7 +141,8 @@ AnsiWriting write_ansi(const Art& art, CalendarDate date) {
                                  .file_type = sauce_ansi_file_type,
                                  .width = static_cast<std::uint16_t>(art.width()),
                                  .height = static_cast<std::uint16_t>(art.height()),
-                                 .date = date});
+                                 .date = date,
+                                 .details = details});
     return writing;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Writing ANSI art: the cells as code page 437 bytes with the fewest SGR
 // changes, then a reset, SUB and a SAUCE record (ANSi, the art's size, iCE
-// colours, font "IBM VGA"). A row filled to the width is left to wrap by
-// itself, as the scene's renderer and a DOS terminal both wrap it; a row
-// whose end is blank in attribute 7 ends early with CR LF instead.
+// colours, font "IBM VGA", the date and details given). A row filled to the width is left to wrap
+// by itself, as the scene's renderer and a DOS terminal both wrap it; a row whose end is blank in
+// attribute 7 ends early with CR LF instead.
 //
 // Only SGR 0, 1, 5, 30-37 and 40-47 are written, which every reader knows:
 // turning bold or blink off takes a reset.
@@ -27,6 +27,6 @@ struct AnsiWriting {
     int changed_cells = 0;
 };
 
-AnsiWriting write_ansi(const Art& art, CalendarDate date);
+AnsiWriting write_ansi(const Art& art, CalendarDate date, const ArtDetails& details = {});
 
 } // namespace tilvern

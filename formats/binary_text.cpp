@@ -60,13 +60,15 @@ std::vector<std::uint8_t> binary_text_cells(const Art& art) {
     return bytes;
 }
 
-std::vector<std::uint8_t> write_binary_text(const Art& art, CalendarDate date) {
+std::vector<std::uint8_t> write_binary_text(const Art& art, CalendarDate date,
+                                            const ArtDetails& details) {
     std::vector<std::uint8_t> bytes = binary_text_cells(art);
     // TInfo1 holds the width too, where some readers look for it.
     append_sauce_trailer(bytes, {.data_type = SauceDataType::binary_text,
                                  .file_type = static_cast<std::uint8_t>(art.width() / 2),
                                  .width = static_cast<std::uint16_t>(art.width()),
-                                 .date = date});
+                                 .date = date,
+                                 .details = details});
     return bytes;
 }
 

@@ -23,7 +23,8 @@ ArtReading read_binary_text(std::span<const std::uint8_t> file,
 std::vector<std::uint8_t> binary_text_cells(const Art& art);
 
 // The cells, then SUB and a SAUCE record: BinaryText of the art's width
-// (FileType, and TInfo1 as well), iCE colours, the date given.
-std::vector<std::uint8_t> write_binary_text(const Art& art, CalendarDate date);
+// (FileType, and TInfo1 as well), iCE colours, the date and details given.
+std::vector<std::uint8_t> write_binary_text(const Art& art, CalendarDate date,
+                                            const ArtDetails& details = {});
 
 } // namespace tilvern

@@ -30,7 +30,7 @@ ArtReading read_ansi_row(std::span<const std::uint8_t> file, const ReadingChoice
     return read_ansi(file);
 }
 std::optional<FormatBytes> write_ansi_row(const Art& art, const WritingChoices& choices) {
-    AnsiWriting ansi = write_ansi(art, choices.date);
+    AnsiWriting ansi = write_ansi(art, choices.date, choices.details);
     return FormatBytes{std::move(ansi.bytes), ansi.changed_cells};
 }
 
@@ -38,14 +38,14 @@ ArtReading read_binary_text_row(std::span<const std::uint8_t> file, const Readin
     return read_binary_text(file, choices.width);
 }
 std::optional<FormatBytes> write_binary_text_row(const Art& art, const WritingChoices& choices) {
-    return FormatBytes{write_binary_text(art, choices.date)};
+    return FormatBytes{write_binary_text(art, choices.date, choices.details)};
 }
 
 ArtReading read_xbin_row(std::span<const std::uint8_t> file, const ReadingChoices&) {
     return read_xbin(file);
 }
 std::optional<FormatBytes> write_xbin_row(const Art& art, const WritingChoices& choices) {
-    return FormatBytes{write_xbin(art, choices.date)};
+    return FormatBytes{write_xbin(art, choices.date, choices.details)};
 }
 
 std::optional<FormatBytes> write_png_row(const Art& art, const WritingChoices& choices) {
@@ -61,6 +61,7 @@ std::optional<FormatBytes> write_utf8_row(const Art& art, const WritingChoices&)
     return FormatBytes{{text.begin(), text.end()}};
 }
 
+constexpr std::array<FormatExtension, 1> screen_extensions{{{"scr"}}};
 constexpr std::array<FormatExtension, 5> ansi_extensions{{
     {"ans"},
     {"asc"},
@@ -76,12 +77,12 @@ constexpr std::array<FormatExtension, 1> utf8_extensions{
 
 constexpr std::array<std::uint8_t, 5> xbin_signature{'X', 'B', 'I', 'N', end_of_file_byte};
 
-// The screen file has no extension of its own: the converter takes any
-// name the others do not claim for one.
+// The screen file is given .scr; the converter also reads any name the
+// others do not claim as one, and writes a name without an extension as one.
 constexpr std::array<FormatRow, 6> rows{{
     // clang-format off
     // format                 name      caption                       extensions              signature       art    exported reader                writer
-    {FileFormat::screen,      "screen", "Screen file",                {},                     {},             false, false,   read_screen_row,      write_screen_row},
+    {FileFormat::screen,      "screen", "Screen file",                screen_extensions,      {},             false, false,   read_screen_row,      write_screen_row},
     {FileFormat::ansi,        "ansi",   "ANSI art",                   ansi_extensions,        {},             true,  true,    read_ansi_row,        write_ansi_row},
     {FileFormat::binary_text, "bin",    "Binary text",                binary_text_extensions, {},             true,  true,    read_binary_text_row, write_binary_text_row},
     {FileFormat::xbin,        "xbin",   "XBin",                       xbin_extensions,        xbin_signature, true,  true,    read_xbin_row,        write_xbin_row},

@@ -42,10 +42,11 @@ struct ReadingChoices {
 };
 
 // What a writer may be told: the date of the art formats' SAUCE records,
-// and the PNG picture's shape.
+// the PNG picture's shape, and the art's details for the records.
 struct WritingChoices {
     CalendarDate date;
     PictureShape picture;
+    ArtDetails details{}; // blank unless given
 };
 
 struct FormatBytes {

@@ -1,7 +1,5 @@
 #include "formats/sauce.h"
 
-#include "formats/art_limits.h"
-
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
@@ -19,9 +17,9 @@ struct Field {
     std::size_t offset;
     std::size_t size;
 };
-constexpr Field title_field{7, 35};
-constexpr Field author_field{42, 20};
-constexpr Field group_field{62, 20};
+constexpr Field title_field{7, sauce_title_length};
+constexpr Field author_field{42, sauce_author_length};
+constexpr Field group_field{62, sauce_group_length};
 constexpr Field date_field{82, 8};
 constexpr std::size_t file_size_offset = 90;
 constexpr std::size_t data_type_offset = 94;
@@ -93,32 +91,27 @@ std::string date_text(CalendarDate date) {
 
 } // namespace
 
+// The scene's files often carry a FileSize or a comment count that is
+// wrong, and its readers go by the id alone: so does this one. A count that
+// finds no block leaves the bytes before the record to the art.
 SaucedBytes split_sauce(std::span<const std::uint8_t> file) {
-    const SaucedBytes none{file, std::nullopt};
     if (file.size() < sauce_record_size) {
-        return none;
+        return {file, std::nullopt};
     }
     const std::size_t record_start = file.size() - sauce_record_size;
     if (!starts_with(file.subspan(record_start), sauce_id)) {
-        return none;
+        return {file, std::nullopt};
     }
     SauceRecord record = record_of(file.subspan(record_start));
-
     std::size_t data_end = record_start;
-    if (record.comment_lines > 0) {
-        const std::size_t block_size =
-            comment_id.size() + sauce_comment_line_size * record.comment_lines;
-        if (block_size > record_start ||
-            !starts_with(file.subspan(record_start - block_size), comment_id)) {
-            return none;
-        }
+    const std::size_t block_size =
+        comment_id.size() + sauce_comment_line_size * record.comment_lines;
+    if (record.comment_lines > 0 && block_size <= record_start &&
+        starts_with(file.subspan(record_start - block_size), comment_id)) {
         data_end -= block_size;
     }
     if (data_end > 0 && file[data_end - 1] == end_of_file_byte) {
         --data_end;
-    }
-    if (record.file_size > data_end || info_of(record).width > max_art_width) {
-        return none;
     }
     return {file.first(data_end), std::move(record)};
 }
@@ -143,9 +136,12 @@ std::vector<std::uint8_t> sauce_trailer(const SauceFields& fields) {
     trailer[0] = end_of_file_byte;
     const std::span<std::uint8_t> record = std::span(trailer).subspan(1);
     std::copy(sauce_id.begin(), sauce_id.end(), record.begin());
-    put_text(record, title_field, "", ' ');
-    put_text(record, author_field, "", ' ');
-    put_text(record, group_field, "", ' ');
+    const auto cut = [](const std::string& text, Field field) {
+        return std::string_view(text).substr(0, field.size);
+    };
+    put_text(record, title_field, cut(fields.details.title, title_field), ' ');
+    put_text(record, author_field, cut(fields.details.author, author_field), ' ');
+    put_text(record, group_field, cut(fields.details.group, group_field), ' ');
     put_text(record, date_field, date_text(fields.date), ' ');
     put_word(record, file_size_offset, fields.file_size & 0xFFFFU);
     put_word(record, file_size_offset + 2, fields.file_size >> 16);

@@ -1,8 +1,8 @@
 #pragma once
 // SAUCE 00, the record the scene appends to art: 128 bytes at the very end
 // of a file, after an end-of-file byte (SUB) and an optional comment block
-// ("COMNT" and 64 bytes a line). Reading finds a sane record and the art's
-// own bytes before it; writing makes the SUB and a record.
+// ("COMNT" and 64 bytes a line). Reading finds the record and the art's own
+// bytes before it; writing makes the SUB and a record.
 
 #include "formats/art.h"
 
@@ -43,16 +43,16 @@ struct SauceRecord {
 };
 
 struct SaucedBytes {
-    // The art's bytes: with a sane record, those before the comment block
-    // (or the record) less the one SUB that ends them; else every byte.
+    // The art's bytes: with a record, those before the comment block (or the
+    // record) less the one SUB that ends them; else every byte.
     std::span<const std::uint8_t> data;
     std::optional<SauceRecord> record;
 };
 
-// Splits a file into its art and its record. A record is taken only when
-// its id and version are right, its comment block is where it says, its
-// file size fits before them and its width is no wider than art may be;
-// else the file has none.
+// Splits a file into its art and its record. The record is there wherever
+// "SAUCE00" starts the last 128 bytes, whatever its fields say; the comment
+// block is cut with it only where "COMNT" stands where its count puts it.
+// A reader takes the record's width only where art may be that wide.
 SaucedBytes split_sauce(std::span<const std::uint8_t> file);
 
 // What the record tells the art's reader: the width and height for its
@@ -65,8 +65,23 @@ struct CalendarDate {
     int day = 0;
 };
 
-// The fields a writer fills; the text fields stay blank, the font is
-// "IBM VGA" and there are no comments.
+// The longest title, author and group a record holds, in bytes.
+inline constexpr std::size_t sauce_title_length = 35;
+inline constexpr std::size_t sauce_author_length = 20;
+inline constexpr std::size_t sauce_group_length = 20;
+
+// What a record says of the art's making, as code page 437 bytes; a writer
+// takes at most each field's length of them, and pads the field with blanks.
+struct ArtDetails {
+    std::string title;
+    std::string author;
+    std::string group;
+
+    friend bool operator==(const ArtDetails&, const ArtDetails&) = default;
+};
+
+// The fields a writer fills; the font is "IBM VGA" and there are no
+// comments.
 struct SauceFields {
     SauceDataType data_type = SauceDataType::character;
     std::uint8_t file_type = 0;
@@ -74,7 +89,8 @@ struct SauceFields {
     std::uint16_t height = 0;
     bool ice_colours = true;
     std::uint32_t file_size = 0;
-    CalendarDate date;
+    CalendarDate date{};
+    ArtDetails details{};
 };
 
 // A SUB, then the 128-byte record.

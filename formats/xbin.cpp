@@ -137,7 +137,7 @@ ArtReading read_xbin(std::span<const std::uint8_t> file) {
     return ArtReading::read(std::move(art));
 }
 
-std::vector<std::uint8_t> write_xbin(const Art& art, CalendarDate date) {
+std::vector<std::uint8_t> write_xbin(const Art& art, CalendarDate date, const ArtDetails& details) {
     std::vector<std::uint8_t> bytes(xbin_id.begin(), xbin_id.end());
     const auto put_word = [&bytes](int value) {
         bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
@@ -154,7 +154,8 @@ std::vector<std::uint8_t> write_xbin(const Art& art, CalendarDate date) {
     append_sauce_trailer(bytes, {.data_type = SauceDataType::xbin,
                                  .width = static_cast<std::uint16_t>(art.width()),
                                  .height = static_cast<std::uint16_t>(art.height()),
-                                 .date = date});
+                                 .date = date,
+                                 .details = details});
     return bytes;
 }
 

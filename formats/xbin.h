@@ -19,7 +19,9 @@ namespace tilvern {
 ArtReading read_xbin(std::span<const std::uint8_t> file);
 
 // The header (the art's size, font height 16, 16 background colours), the
-// plain cells, then SUB and a SAUCE record of type XBin.
-std::vector<std::uint8_t> write_xbin(const Art& art, CalendarDate date);
+// plain cells, then SUB and a SAUCE record of type XBin, of the date and
+// details given.
+std::vector<std::uint8_t> write_xbin(const Art& art, CalendarDate date,
+                                     const ArtDetails& details = {});
 
 } // namespace tilvern

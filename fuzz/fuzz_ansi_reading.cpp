@@ -1,8 +1,9 @@
 // Reading any bytes as ANSI art: it always succeeds, in bounded size, as
-// wide as a sane SAUCE record says or 80; no more rows than bytes can write,
-// and the same art when read twice.
+// wide as a SAUCE record says where art may be that wide, else 80; no more rows than bytes can
+// write, and the same art when read twice.
 
 #include "formats/ansi_reading.h"
+#include "formats/art_limits.h"
 #include "formats/sauce.h"
 #include "fuzz/art_check.h"
 #include "fuzz/fuzz_input.h"
@@ -18,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const tilvern::SaucedBytes sauced = tilvern::split_sauce(file);
     TILVERN_FUZZ_CHECK(art.sauce().has_value() == sauced.record.has_value());
-    const bool sauce_width =
-        sauced.record && sauced.record->data_type == 1 && sauced.record->type_info[0] > 0;
+    const bool sauce_width = sauced.record && sauced.record->data_type == 1 &&
+                             tilvern::is_sane_art_width(sauced.record->type_info[0]);
     TILVERN_FUZZ_CHECK(art.width() == (sauce_width ? sauced.record->type_info[0] : 80));
     // A row is written only by a byte of its own, so an art of no bytes
     // has no rows.

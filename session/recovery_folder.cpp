@@ -2,10 +2,13 @@
 
 #include "document/recovery_record.h"
 #include "files/regular_file_reading.h"
+#include "files/temporary_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -19,6 +22,62 @@ namespace {
 const QString recovery_suffix = QStringLiteral(".recovery");
 const QString lock_suffix = QStringLiteral(".lock");
 
+std::string bytes_of(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+bool is_number(QStringView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// "<pid>-<start>.recovery", as own_recovery_file_name makes them.
+bool is_recovery_file_name(QStringView name) {
+    if (!name.endsWith(recovery_suffix)) {
+        return false;
+    }
+    const QStringView stem = name.chopped(recovery_suffix.size());
+    const qsizetype dash = stem.indexOf(u'-');
+    return dash > 0 && is_number(stem.left(dash)) && is_number(stem.mid(dash + 1));
+}
+
+// The recovery file a name in the folder belongs to: the file itself, its
+// lock, or a new file the safe replace left beside it, named after it.
+// Nothing for any other name, which is not this program's to touch.
+QString recovery_file_of(const QString& name) {
+    const qsizetype end = name.indexOf(recovery_suffix);
+    if (end < 0) {
+        return QString();
+    }
+    const QString file = name.left(end + recovery_suffix.size());
+    const QStringView rest = QStringView(name).mid(file.size());
+    const bool of_the_file = rest.isEmpty() || rest == lock_suffix ||
+                             temporary_name_owner(bytes_of(name), bytes_of(file)).has_value();
+    return of_the_file && is_recovery_file_name(file) ? file : QString();
+}
+
+// Whether path holds nothing, or a regular file of the user's: the user's
+// own to offer and to remove.
+bool is_users_or_missing(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        return errno == ENOENT;
+    }
+    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+// What a gone editor's last write left beside its recovery file (the new
+// file it was writing), which nobody will rename into place now. Its lock
+// tells that editor is gone, whatever process has its id now.
+void remove_leftovers(const QDir& folder, const QString& recovery_file) {
+    for (const QString& name : folder.entryList({recovery_file + QStringLiteral(".*")},
+                                                QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString path = folder.filePath(name);
+        if (temporary_name_owner(bytes_of(name), bytes_of(recovery_file)) &&
+            is_users_or_missing(path)) {
+            QFile::remove(path);
+        }
+    }
+}
+
 // The lock, when its editor is gone. Only a dead owner makes it stale, never
 // its age: an editor may run for days.
 std::unique_ptr<QLockFile> take_stale_lock(const QString& recovery_file) {
@@ -28,25 +87,6 @@ std::unique_ptr<QLockFile> take_stale_lock(const QString& recovery_file) {
         return nullptr;
     }
     return lock;
-}
-
-// The recovery file a name in the folder belongs to: the file itself, its
-// lock, or a new file the safe replace left beside it, named after it.
-QString recovery_file_of(const QString& name) {
-    const qsizetype end = name.indexOf(recovery_suffix);
-    return end < 0 ? QString() : name.left(end + recovery_suffix.size());
-}
-
-// What a gone editor's write left beside its recovery file (the new file it
-// was writing), which nobody will rename into place now.
-void remove_leftovers(const QDir& folder, const QString& recovery_file) {
-    const QString lock = recovery_file + lock_suffix;
-    for (const QString& name : folder.entryList({recovery_file + QStringLiteral(".*")},
-                                                QDir::Files | QDir::Hidden | QDir::System)) {
-        if (name != lock) {
-            QFile::remove(folder.filePath(name));
-        }
-    }
 }
 
 } // namespace
@@ -62,8 +102,9 @@ QString own_recovery_file_name() {
 QString recovery_lock_path(const QString& recovery_file) { return recovery_file + lock_suffix; }
 
 // Each name is looked at once its stale lock is taken, so that a running
-// editor's files are never touched. A lock with no recovery file beside it
-// goes as its lock is let go.
+// editor's files are never touched, and a file or lock that is not the
+// user's is not even locked. A lock with no recovery file beside it goes as
+// its lock is let go.
 std::vector<LeftRecoveryFile> left_recovery_files(const QString& folder) {
     std::vector<LeftRecoveryFile> left;
     const QDir dir(folder);
@@ -78,13 +119,17 @@ std::vector<LeftRecoveryFile> left_recovery_files(const QString& folder) {
         }
     }
     for (const QString& name : names) {
-        auto lock = take_stale_lock(dir.filePath(name));
+        const QString path = dir.filePath(name);
+        if (!is_users_or_missing(path) || !is_users_or_missing(recovery_lock_path(path))) {
+            continue;
+        }
+        auto lock = take_stale_lock(path);
         if (lock == nullptr) {
             continue;
         }
         remove_leftovers(dir, name);
-        if (QFileInfo::exists(dir.filePath(name))) {
-            left.push_back({dir.filePath(name), std::move(lock)});
+        if (QFileInfo::exists(path)) {
+            left.push_back({path, std::move(lock)});
         }
     }
     std::sort(left.begin(), left.end(), [](const LeftRecoveryFile& a, const LeftRecoveryFile& b) {

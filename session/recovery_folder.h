@@ -32,7 +32,9 @@ struct LeftRecoveryFile {
 // Every recovery file in folder whose editor is gone, oldest first, each
 // with its lock taken. What else a gone editor left (a lock without a
 // recovery file, a new file its last write did not finish) is removed on
-// the way.
+// the way. Only the program's own names are looked at, and only the user's
+// own regular files: another user's recovery file is neither offered nor
+// removed, nor its lock taken.
 std::vector<LeftRecoveryFile> left_recovery_files(const QString& folder);
 
 // The bytes of the recovery file at path, cut one byte past the longest a

@@ -1,6 +1,7 @@
 #include "session/recovery_keeper.h"
 
 #include "document/recovery_record.h"
+#include "files/state_folder.h"
 #include "session/recovery_folder.h"
 
 #include <cstdio>
@@ -11,8 +12,19 @@
 namespace tilvern {
 namespace {
 
-QString file_in(const QString& folder, const QString& name) {
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+std::string bytes_of(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString open_to_others_of(const QString& folder) {
+    return folder.isEmpty() ? QString()
+                            : QFile::decodeName(QByteArray::fromStdString(
+                                  state_folder_open_to_others(bytes_of(folder))));
+}
+
+// Where the folder is open to others, no file is kept there.
+QString own_file_in(const QString& folder, const QString& open_to_others) {
+    return folder.isEmpty() || !open_to_others.isEmpty()
+               ? QString()
+               : QDir(folder).filePath(own_recovery_file_name());
 }
 
 std::int64_t seconds_since_epoch() {
@@ -24,10 +36,9 @@ std::int64_t seconds_since_epoch() {
 } // namespace
 
 RecoveryKeeper::RecoveryKeeper(ScreenSession& session, QString folder, Clock clock)
-    : session_(session), folder_(std::move(folder)),
-      own_file_(file_in(folder_, own_recovery_file_name())), clock_(std::move(clock)),
-      own_lock_(recovery_lock_path(own_file_)),
-      writer_(QFile::encodeName(own_file_).toStdString()) {
+    : session_(session), folder_(std::move(folder)), open_to_others_(open_to_others_of(folder_)),
+      own_file_(own_file_in(folder_, open_to_others_)), clock_(std::move(clock)),
+      own_lock_(recovery_lock_path(own_file_)), writer_(bytes_of(own_file_)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer); // a coarse one may wait 5 % longer than asked
     connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::write_when_due);
@@ -134,11 +145,11 @@ bool RecoveryKeeper::take_own_lock() {
     if (own_lock_.isLocked()) {
         return true;
     }
-    if (!QDir().mkpath(folder_)) {
+    // Made now, the folder is looked at again: another user may have put
+    // one of theirs in its place since the start.
+    if (!make_state_folder(bytes_of(folder_))) {
         return false;
     }
-    QFile::setPermissions(folder_,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     own_lock_.setStaleLockTime(0);
     return own_lock_.tryLock(0);
 }

@@ -8,7 +8,8 @@
 // Writing costs the window only the making of the file's bytes: the writing
 // itself, with its fsync, is a RecoveryWriter's. A folder that cannot be made
 // or written, or a full disk, only leaves no recovery file: nothing is shown
-// and nothing else stops.
+// and nothing else stops. A state folder open to others (files/state_folder.h)
+// keeps nothing for the whole run, and says which folder that is.
 
 #include "session/recovery_writer.h"
 #include "session/screen_session.h"
@@ -33,9 +34,10 @@ class RecoveryKeeper : public QObject {
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     static constexpr std::chrono::milliseconds write_interval{2000};
 
-    // folder is where the recovery files live (made at the first write);
-    // empty when none is known, and then nothing is kept. clock tells the
-    // time the writes are spaced by.
+    // folder is the state folder where the recovery files live (made at the
+    // first write); empty when none is known, and then nothing is kept, as
+    // where it or the state home above it is open to others. clock tells
+    // the time the writes are spaced by.
     RecoveryKeeper(ScreenSession& session, QString folder,
                    Clock clock = &std::chrono::steady_clock::now);
     // A normal end: the recovery file goes.
@@ -44,6 +46,9 @@ class RecoveryKeeper : public QObject {
     RecoveryKeeper& operator=(const RecoveryKeeper&) = delete;
 
     const QString& folder() const { return folder_; }
+    // The state folder or state home that others may write to, for which
+    // nothing is kept; empty when there is none.
+    const QString& folder_open_to_others() const { return open_to_others_; }
     // This editor's recovery file, which may not be there.
     const QString& own_file() const { return own_file_; }
 
@@ -74,6 +79,7 @@ class RecoveryKeeper : public QObject {
 
     ScreenSession& session_;
     const QString folder_;
+    const QString open_to_others_;
     const QString own_file_;
     const Clock clock_;
     QLockFile own_lock_;

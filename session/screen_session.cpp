@@ -1,6 +1,9 @@
 #include "session/screen_session.h"
 
 #include "document/filling.h"
+#include "tools/stroke_cells.h"
+
+#include <algorithm>
 
 #include <QUndoCommand>
 
@@ -8,19 +11,34 @@ namespace tilvern {
 
 // One step: the screen before and after one command. redo() puts the screen
 // after in place, first as the step is pushed, and undo() the one before.
+// A step of a paint stroke takes in the stroke's next steps as they are
+// pushed, so that the whole stroke is one step.
 class ScreenSession::ScreenStep final : public QUndoCommand {
   public:
-    ScreenStep(ScreenSession& session, const QString& name, SharedScreen after)
-        : QUndoCommand(name), session_(session), before_(session.shown_), after_(std::move(after)) {
-    }
+    ScreenStep(ScreenSession& session, const QString& name, SharedScreen after, int stroke)
+        : QUndoCommand(name), session_(session), before_(session.shown_), after_(std::move(after)),
+          stroke_(stroke) {}
 
     void undo() override { session_.show(before_); }
     void redo() override { session_.show(after_); }
 
+    int id() const override { return stroke_ == 0 ? -1 : stroke_step_id; }
+    bool mergeWith(const QUndoCommand* next) override {
+        const auto* step = static_cast<const ScreenStep*>(next);
+        if (step->stroke_ != stroke_) {
+            return false;
+        }
+        after_ = step->after_;
+        return true;
+    }
+
   private:
+    static constexpr int stroke_step_id = 1;
+
     ScreenSession& session_;
     const SharedScreen before_;
-    const SharedScreen after_;
+    SharedScreen after_;
+    const int stroke_;
 };
 
 namespace {
@@ -93,6 +111,74 @@ void ScreenSession::replace_screen(const ScreenSnapshot& screen) {
     announce();
 }
 
+std::optional<std::string> ScreenSession::start_stroke(const ToolBoxTexts& texts, Cell cell) {
+    stroke_.reset();
+    const ChrClrReading reading = read_chr_and_clr(texts);
+    if (reading.warning) {
+        return reading.warning;
+    }
+    stroke_ = Stroke{++strokes_, {reading.chr, reading.clr}, cell};
+    paint_cells(cell, cell);
+    return std::nullopt;
+}
+
+void ScreenSession::continue_stroke(Cell cell) {
+    if (stroke_ && cell != stroke_->last) {
+        paint_cells(stroke_->last, cell);
+    }
+}
+
+void ScreenSession::end_stroke() { stroke_.reset(); }
+
+void ScreenSession::paint_cells(Cell from, Cell to) {
+    ScreenSnapshot after = *shown_;
+    for (const Cell cell : stroke_cells(from, to)) {
+        if (is_on_screen(cell.x, cell.y)) {
+            after.screen_chr(cell.x, cell.y) = stroke_->paint.chr;
+            after.screen_clr(cell.x, cell.y) = stroke_->paint.clr;
+        }
+    }
+    stroke_->last = to;
+    add_step(QStringLiteral("Paint"), std::move(after), stroke_->number);
+    announce();
+}
+
+std::optional<std::string> ScreenSession::clear_block(Clear clear, CellArea area,
+                                                      const ToolBoxTexts& texts) {
+    const ChrClrReading reading = read_chr_and_clr(texts);
+    if (reading.warning) {
+        return reading.warning;
+    }
+    ScreenSnapshot after = *shown_;
+    clear_area(after, area, {reading.chr, reading.clr});
+    add_step(clear == Clear::cut ? QStringLiteral("Cut") : QStringLiteral("Delete"),
+             std::move(after));
+    announce();
+    return std::nullopt;
+}
+
+std::optional<CellArea> ScreenSession::paste_block(const CellBlock& block, Cell top_left) {
+    ScreenSnapshot after = *shown_;
+    const std::optional<CellArea> pasted = tilvern::paste_block(after, block, top_left);
+    if (pasted) {
+        add_step(QStringLiteral("Paste"), std::move(after));
+        announce();
+    }
+    return pasted;
+}
+
+// The block goes back where it came from: the area's first cell held to the
+// screen, as the copy was.
+void ScreenSession::flip_block(BlockFlip flip, CellArea area) {
+    ScreenSnapshot after = *shown_;
+    tilvern::paste_block(after, flipped(copy_block(after, area), flip),
+                         {std::max(area.first.x, 0), std::max(area.first.y, 0)});
+    add_step(flip == BlockFlip::left_right ? QStringLiteral("Flip left-right")
+                                           : QStringLiteral("Flip top-bottom"),
+             std::move(after));
+    announce();
+}
+
 bool ScreenSession::undo() {
     if (!stack_.canUndo()) {
         return false;
@@ -120,9 +206,9 @@ void ScreenSession::set_origin(Cell origin) {
     emit origin_changed(origin);
 }
 
-void ScreenSession::add_step(const QString& name, ScreenSnapshot after) {
-    stack_.push(
-        new ScreenStep(*this, name, std::make_shared<const ScreenSnapshot>(std::move(after))));
+void ScreenSession::add_step(const QString& name, ScreenSnapshot after, int stroke) {
+    stack_.push(new ScreenStep(*this, name,
+                               std::make_shared<const ScreenSnapshot>(std::move(after)), stroke));
 }
 
 // Every step that runs is announced, even one that wrote the values its

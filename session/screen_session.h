@@ -20,12 +20,14 @@
 #include "document/screen_file.h"
 #include "document/screen_snapshot.h"
 #include "document/viewport_cells.h"
+#include "tools/cell_block.h"
 #include "tools/do_command.h"
 #include "tools/tool_box_texts.h"
 #include "tools/tool_panel.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QObject>
@@ -55,6 +57,26 @@ class ScreenSession : public QObject {
     [[nodiscard]] SaveOutcome save(const std::string& path);
     // Puts a whole screen in place as one step, unsaved.
     void replace_screen(const ScreenSnapshot& screen);
+
+    // A paint stroke, one step from its start to its end. The start reads
+    // chr_box and clr_box as Do reads them and paints the cell with them, or
+    // paints nothing and gives the warning of the box refused. Each move
+    // paints every cell from the last one painted to cell, so that the
+    // stroke leaves no gap (tools/stroke_cells.h); without a stroke started
+    // it does nothing. After the end, the next stroke is a step of its own.
+    [[nodiscard]] std::optional<std::string> start_stroke(const ToolBoxTexts& texts, Cell cell);
+    void continue_stroke(Cell cell);
+    void end_stroke();
+
+    // The block commands (tools/cell_block.h), one step each. A clear
+    // fills the area with chr_box and clr_box as Fill would, or gives the
+    // warning of the box refused and changes nothing; a Cut is a clear of
+    // the block its caller has copied. A paste gives the cells it wrote.
+    enum class Clear { cut, delete_block };
+    [[nodiscard]] std::optional<std::string> clear_block(Clear clear, CellArea area,
+                                                         const ToolBoxTexts& texts);
+    std::optional<CellArea> paste_block(const CellBlock& block, Cell top_left);
+    void flip_block(BlockFlip flip, CellArea area);
     // Each moves one step and returns true, or does nothing and returns
     // false when there is no step to take back or to do again.
     bool undo();
@@ -98,7 +120,10 @@ class ScreenSession : public QObject {
     class ScreenStep;
     using SharedScreen = std::shared_ptr<const ScreenSnapshot>;
 
-    void add_step(const QString& name, ScreenSnapshot after);
+    // A stroke's step joins the one before it when both are of the same
+    // stroke, by its number.
+    void add_step(const QString& name, ScreenSnapshot after, int stroke = 0);
+    void paint_cells(Cell from, Cell to);
     void show(const SharedScreen& screen);
     void announce();
 
@@ -109,6 +134,15 @@ class ScreenSession : public QObject {
     int holds_ = 0;
     bool change_pending_ = false;
     bool announced_unsaved_ = false;
+
+    // The stroke under way: its number, values and the last cell painted.
+    struct Stroke {
+        int number = 0;
+        BlockCell paint;
+        Cell last;
+    };
+    std::optional<Stroke> stroke_;
+    int strokes_ = 0;
 };
 
 } // namespace tilvern

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace tilvern {
 namespace {
@@ -33,8 +34,9 @@ constexpr std::array<NumberBox, 6> number_boxes{{
 // Stores each box's value as soon as the box passes, so a refusal keeps the
 // values of the boxes before it and leaves the others as they were. Gives
 // the warning of the first box refused.
-std::optional<std::string> take_box_values(EditorState& state, const ToolBoxTexts& texts) {
-    for (const NumberBox& box : number_boxes) {
+std::optional<std::string> take_box_values(EditorState& state, const ToolBoxTexts& texts,
+                                           std::span<const NumberBox> boxes = number_boxes) {
+    for (const NumberBox& box : boxes) {
         const std::optional<int> value = read_box_value(texts.*box.text, box.limit);
         if (!value) {
             return std::string(box.warning);
@@ -79,6 +81,16 @@ DoOutcome run_do_command(EditorState& state, const ToolBoxTexts& texts) {
     }
     ToolResult result = call_tool_operation(state);
     return {std::move(result.warning), result.drew};
+}
+
+// The chr and clr boxes come first in the table.
+ChrClrReading read_chr_and_clr(const ToolBoxTexts& texts) {
+    EditorState values;
+    if (std::optional<std::string> warning =
+            take_box_values(values, texts, std::span(number_boxes).first(2))) {
+        return {std::move(warning)};
+    }
+    return {std::nullopt, values.chr_val, values.clr_val};
 }
 
 } // namespace tilvern

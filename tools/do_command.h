@@ -7,6 +7,7 @@
 #include "document/editor_state.h"
 #include "tools/tool_box_texts.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,5 +27,17 @@ struct DoOutcome {
 // One press of Do with the boxes' current texts. The hidden boxes and a
 // disabled `chr_box` are checked like the others, whatever the tool.
 [[nodiscard]] DoOutcome run_do_command(EditorState& state, const ToolBoxTexts& texts);
+
+// What `chr_box` and `clr_box` hold, read and checked as Do reads them, for
+// the commands that draw with them outside Do: both values, or the warning
+// of the first box refused. Nothing is stored.
+struct ChrClrReading {
+    std::optional<std::string> warning;
+    std::uint8_t chr = 0; // meaningful only without a warning
+    std::uint8_t clr = 0;
+
+    friend bool operator==(const ChrClrReading&, const ChrClrReading&) = default;
+};
+[[nodiscard]] ChrClrReading read_chr_and_clr(const ToolBoxTexts& texts);
 
 } // namespace tilvern

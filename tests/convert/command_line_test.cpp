@@ -1,5 +1,5 @@
-// Reading the command line: the files and formats it names, the options in
-// both spellings, and every usage error.
+// Reading the command line: the files and formats it names, the outputs of
+// a folder request, the options in both spellings, and every usage error.
 
 #include "convert/command_line.h"
 
@@ -58,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{{"end.ans", "end.txt"}, FileFormat::ansi, false, FileFormat::utf8},
         FormatCase{{"end.txt", "end.xb"}, FileFormat::ansi, false, FileFormat::xbin},
         FormatCase{{"end.bin", "end.nfo"}, FileFormat::binary_text, false, FileFormat::ansi},
+        // .scr and a name without an extension are screen files as output;
+        // as input, so is any name the table does not claim.
+        FormatCase{{"end.ans", "END.SCR"}, FileFormat::ansi, false, FileFormat::screen},
+        FormatCase{{"end.xb", "end"}, FileFormat::xbin, false, FileFormat::screen},
+        FormatCase{{"end.ans", "/dev/null"}, FileFormat::ansi, false, FileFormat::screen},
+        FormatCase{{"end.jpg", "end.bin"}, FileFormat::screen, false, FileFormat::binary_text},
+        FormatCase{
+            {"end.dat", "end.pgn", "--to", "png"}, FileFormat::screen, false, FileFormat::png},
         // A named format wins over the name, in either spelling and place.
         FormatCase{{"--from", "bin", "end.ans", "end.png"},
                    FileFormat::binary_text,
@@ -115,6 +123,8 @@ TEST(CommandLine, ReadsEveryNumberAndTheNineDotSwitch) {
 
 TEST(CommandLine, HelpAndVersionAnswerAtOnce) {
     EXPECT_TRUE(std::holds_alternative<HelpWanted>(read({"--help"})));
+    EXPECT_TRUE(std::holds_alternative<HelpWanted>(read({"-h"})));
+    EXPECT_TRUE(std::holds_alternative<VersionWanted>(read({"in.scr", "-V", "out.jpg"})));
     EXPECT_TRUE(std::holds_alternative<HelpWanted>(read({"in.scr", "--help", "--bogus"})));
     EXPECT_TRUE(std::holds_alternative<VersionWanted>(read({"--version"})));
     EXPECT_TRUE(std::holds_alternative<VersionWanted>(read({"--version", "--help"})));
@@ -141,6 +151,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UsageCase{{}, "missing INPUT and OUTPUT"}, UsageCase{{"in.scr"}, "missing OUTPUT"},
         UsageCase{{"a", "b", "c"}, "one INPUT and one OUTPUT only, not also 'c'"},
+        UsageCase{{"a.scr", "out.jpg"},
+                  "unknown output extension '.jpg'; name the output's format with --to"},
+        UsageCase{{"a.scr", "OUT.PGN"},
+                  "unknown output extension '.pgn'; name the output's format with --to"},
+        UsageCase{{"a.ans", "end.ans.bak"},
+                  "unknown output extension '.bak'; name the output's format with --to"},
+        UsageCase{{"-v", "a", "b"}, "unknown option '-v'"},
+        UsageCase{{"-h=1", "a", "b"}, "unknown option '-h=1'"},
+        UsageCase{{"--help=me"}, "option '--help' takes no value"},
+        UsageCase{{"--output-folder", "out", "a.scr"},
+                  "--output-folder needs the output's format named by --to"},
+        UsageCase{{"--output-folder=out", "--to=png"}, "missing INPUT"},
+        UsageCase{{"--output-folder="}, "option '--output-folder' needs a value"},
+        UsageCase{{"--to=png", "--output-folder", "out", "a.scr", "-"},
+                  "standard input has no name to write in --output-folder"},
+        UsageCase{{"--to=ansi", "--output-folder", "out", "a.scr", "b.png"},
+                  "the input cannot be png, which is only written"},
+        UsageCase{{"--to=ansi", "--output-folder", "out", "--scale=2", "a.scr"},
+                  "--scale and --nine-dot are for PNG output only"},
         UsageCase{{"--bogus", "a", "b"}, "unknown option '--bogus'"},
         UsageCase{{"a", "b", "-x"}, "unknown option '-x'"},
         UsageCase{{"a", "b", "--from"}, "option '--from' needs a value"},
@@ -164,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"a.scr", "-"}, "standard output's format must be named by --to"},
         UsageCase{{"--to=png", "-", "-"}, "standard input's format must be named by --from"},
         UsageCase{{"a.png", "b.scr"}, "the input cannot be png, which is only written"},
+        UsageCase{{"a.png", "b.jpg"},
+                  "unknown output extension '.jpg'; name the output's format with --to"},
         UsageCase{{"--from=utf8", "a", "b"}, "the input cannot be utf8, which is only written"},
         UsageCase{{"--width=100", "a.ans", "b"}, "--width is for binary text input (bin) only"},
         UsageCase{{"--from-row=1", "a.scr", "b"},
@@ -173,12 +204,47 @@ INSTANTIATE_TEST_SUITE_P(
                   "--scale and --nine-dot are for PNG output only"}),
     [](const auto& info) { return "case_" + std::to_string(info.index); });
 
+// A folder request: each input to DIR/NAME.EXT, read by its own name unless
+// --from names the format for all.
+TEST(CommandLine, NamesEachOutputInTheFolder) {
+    const CommandLine line = read({"--to", "png", "--output-folder", "out/", "--scale=2",
+                                   "screens/end.scr", "art/LOGO.ANS", "plain", ".hidden.bin"});
+    ASSERT_TRUE(std::holds_alternative<FolderRequest>(line));
+    const FolderRequest& request = std::get<FolderRequest>(line);
+    EXPECT_EQ(request.folder, "out/");
+    struct Wanted {
+        std::string_view input;
+        std::string_view output;
+        FileFormat from;
+    };
+    const std::vector<Wanted> wanted{{"screens/end.scr", "out/end.png", FileFormat::screen},
+                                     {"art/LOGO.ANS", "out/LOGO.png", FileFormat::ansi},
+                                     {"plain", "out/plain.png", FileFormat::screen},
+                                     {".hidden.bin", "out/.hidden.png", FileFormat::binary_text}};
+    ASSERT_EQ(request.conversions.size(), wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const ConvertRequest& conversion = request.conversions[i];
+        EXPECT_EQ(conversion.input, wanted[i].input);
+        EXPECT_EQ(conversion.output, wanted[i].output);
+        EXPECT_EQ(conversion.from, wanted[i].from) << conversion.input;
+        EXPECT_EQ(conversion.to, FileFormat::png);
+        EXPECT_EQ(conversion.picture.scale, 2);
+    }
+    const CommandLine named = read({"--from=bin", "--to=screen", "--output-folder=o", "a.ans"});
+    ASSERT_TRUE(std::holds_alternative<FolderRequest>(named));
+    const ConvertRequest& conversion = std::get<FolderRequest>(named).conversions.at(0);
+    EXPECT_EQ(conversion.output, "o/a.scr");
+    EXPECT_EQ(conversion.from, FileFormat::binary_text);
+    EXPECT_TRUE(conversion.from_named);
+}
+
 TEST(CommandLine, UsageNamesEveryOptionAndFormat) {
     const std::string_view usage = usage_text();
     EXPECT_TRUE(usage.starts_with("Usage: tilvern-convert [OPTIONS] INPUT OUTPUT\n"));
     for (const std::string_view told :
          {"--from FORMAT", "--to FORMAT", "--from-column", "--from-row", "--width", "--scale",
-          "--nine-dot", "--help", "--version", "screen", "ansi", "bin", "xbin", "png", "utf8"}) {
+          "--nine-dot", "--output-folder DIR", "-h, --help", "-V, --version", "screen", "ansi",
+          "bin", "xbin", "png", "utf8"}) {
         EXPECT_NE(usage.find(told), std::string_view::npos) << told;
     }
 }

@@ -336,8 +336,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "cannot write %none/end.png: No such file or directory"},
                     FailureCase{"output_a_folder", "%in.scr", "%folder",
                                 "cannot write %folder: Is a directory"},
-                    FailureCase{"output_a_device", "%in.scr", "/dev/full",
-                                "cannot write /dev/full: Not a regular file"}),
+                    FailureCase{"output_a_missing_folder", "%in.scr", "%none/",
+                                "cannot write %none/: No such file or directory"},
+                    FailureCase{"output_under_a_file", "%in.scr", "%old.png/end.png",
+                                "cannot write %old.png/end.png: Not a directory"},
+                    FailureCase{"output_a_full_device", "%in.scr", "/dev/full",
+                                "cannot write /dev/full: No space left on device"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Conversion, ReplacesAnOlderOutputWhole) {

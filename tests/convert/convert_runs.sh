@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tilvern-convert as a whole process: its exit statuses and its lines on
-# standard error and output, standard input and output both ways, a failed
-# write that leaves the old output whole, and a new output's mode.
+# standard error and output, standard input and output both ways, devices,
+# a FIFO and a closed pipe as the output, a folder at once, a failed write
+# that leaves the old output whole, and a new output's mode.
 # Usage: convert_runs.sh <tilvern-convert> <the project's version>
 set -euo pipefail
 convert=$1
@@ -31,8 +32,8 @@ expect_error_line() {
 expect_usage_error() {
   expect_status 2 "$1"
   [[ $(head -n 1 err) == "$2" ]] || fail "$1: the first line is '$(head -n 1 err)', not '$2'"
-  [[ $(sed -n 2p err) == "Usage: tilvern-convert [OPTIONS] INPUT OUTPUT" ]] ||
-    fail "$1: the usage does not follow the line: $(cat err)"
+  [[ $(sed -n 2p err) == "Try 'tilvern-convert --help' for more information." && $(wc -l <err) -eq 2 ]] ||
+    fail "$1: the hint does not follow the line alone: $(cat err)"
   [[ ! -s out ]] || fail "$1: standard output holds '$(cat out)'"
 }
 
@@ -45,13 +46,17 @@ for i in range(80 * 23):
     cells += bytes([code if code not in (9, 10, 13, 26, 27) else 120, i % 256])
 sys.stdout.buffer.write(cells)' >screen.scr
 
-run --help
-expect_status 0 --help
-[[ $(head -n 1 out) == "Usage: tilvern-convert [OPTIONS] INPUT OUTPUT" && ! -s err ]] ||
-  fail "--help printed '$(cat out)' and '$(cat err)'"
-run --version
-expect_status 0 --version
-[[ $(cat out) == "tilvern-convert $version" && ! -s err ]] || fail "--version printed '$(cat out)'"
+for help in --help -h; do
+  run "$help"
+  expect_status 0 "$help"
+  [[ $(head -n 1 out) == "Usage: tilvern-convert [OPTIONS] INPUT OUTPUT" && ! -s err ]] ||
+    fail "$help printed '$(cat out)' and '$(cat err)'"
+done
+for version_option in --version -V; do
+  run "$version_option"
+  expect_status 0 "$version_option"
+  [[ $(cat out) == "tilvern-convert $version" && ! -s err ]] || fail "$version_option printed '$(cat out)'"
+done
 
 run
 expect_usage_error "no arguments" "tilvern-convert: missing INPUT and OUTPUT"
@@ -65,7 +70,16 @@ run - out.png <screen.scr
 expect_usage_error "standard input unnamed" "tilvern-convert: standard input's format must be named by --from"
 run screen.scr -
 expect_usage_error "standard output unnamed" "tilvern-convert: standard output's format must be named by --to"
-[[ ! -e out.png ]] || fail "a usage error wrote the output"
+run screen.scr out.jpg
+expect_usage_error "an unknown extension" \
+  "tilvern-convert: unknown output extension '.jpg'; name the output's format with --to"
+run --to png screen.scr a.scr b.scr
+expect_usage_error "a folder without its option" "tilvern-convert: one INPUT and one OUTPUT only, not also 'b.scr'"
+run --output-folder . screen.scr
+expect_usage_error "a folder without a format" \
+  "tilvern-convert: --output-folder needs the output's format named by --to"
+[[ ! -e out.png && ! -e out.jpg ]] || fail "a usage error wrote the output"
+"$convert" --to png screen.scr out.jpg || fail "a format named by --to for any name"
 
 # Standard input and output, both ways and in one pipe.
 "$convert" --from screen --to ansi - - <screen.scr >art.ans || fail "screen to ANSI through the pipes"
@@ -86,7 +100,38 @@ expect_error_line "an output in a missing folder" \
   "tilvern-convert: cannot write none/out.png: No such file or directory"
 run screen.scr /dev/full
 expect_status 1 "/dev/full as the output"
-expect_error_line "/dev/full as the output" "tilvern-convert: cannot write /dev/full: Not a regular file"
+expect_error_line "/dev/full as the output" "tilvern-convert: cannot write /dev/full: No space left on device"
+
+# Devices, a FIFO, /dev/stdout and >(...) get the bytes as they are.
+"$convert" --to ansi screen.scr art.ans
+"$convert" screen.scr /dev/null || fail "/dev/null as the output"
+"$convert" --to ansi screen.scr /dev/stdout | cmp -s art.ans - || fail "/dev/stdout as the output"
+{
+  printf 'before'
+  "$convert" --to ansi screen.scr /dev/stdout
+  printf 'after'
+} >grouped
+[[ $(head -c 6 grouped) == before && $(tail -c 5 grouped) == after && $(wc -c <grouped) -eq $(($(wc -c <art.ans) + 11)) ]] ||
+  fail "/dev/stdout to a file was not written where it stood"
+"$convert" --to ansi screen.scr >(cat >substituted.ans) || fail ">(...) as the output"
+wait $! # the substitution's cat
+cmp -s art.ans substituted.ans || fail "the bytes through >(...) differ"
+mkfifo fifo.ans
+cat fifo.ans >from-fifo.ans &
+# Should the converter fail, a writer of our own lets cat end.
+"$convert" screen.scr fifo.ans || { : >fifo.ans; fail "a FIFO as the output"; }
+wait $!
+cmp -s art.ans from-fifo.ans || fail "the bytes through the FIFO differ"
+[[ -p fifo.ans ]] || fail "the FIFO was replaced"
+
+# A reader that closed its end ends the converter by SIGPIPE, as it ends cat.
+python3 - "$convert" <<'PYTHON' || fail "a closed pipe did not end the converter by SIGPIPE"
+import os, signal, subprocess, sys
+reading, writing = os.pipe()
+os.close(reading)
+run = subprocess.run([sys.argv[1], "--to", "png", "screen.scr", "-"], stdout=writing, stderr=subprocess.PIPE)
+sys.exit(0 if run.returncode == -signal.SIGPIPE and not run.stderr else 1)
+PYTHON
 status=0
 "$convert" --to png screen.scr - >/dev/full 2>err || status=$?
 expect_status 1 "standard output on /dev/full"
@@ -122,4 +167,21 @@ run controls.scr controls.ans
 expect_status 0 "codes ANSI art cannot hold"
 [[ $(cat err) == "tilvern-convert: warning: 2 cells hold a code ANSI art cannot hold (9, 10, 13, 26 or 27), written as 32" ]] ||
   fail "the warning was '$(cat err)'"
-echo "PASS: tilvern-convert's exit statuses, messages, pipes and failed writes"
+# A folder at once: the good inputs written, the bad one named, exit 1.
+mkdir screens pictures
+for i in 1 2 3; do cp screen.scr "screens/end-$i.scr"; done
+cp art.ans screens/logo.ans
+printf 'XBIN\032\0\0\0\0\020\0' >screens/broken.xb
+run --to png --output-folder pictures screens/end-1.scr screens/broken.xb screens/end-2.scr \
+  screens/logo.ans screens/end-3.scr
+expect_status 1 "a folder with one bad input"
+expect_error_line "a folder with one bad input" \
+  "tilvern-convert: cannot read screens/broken.xb: The XBin's size is impossible."
+[[ $(cd pictures && printf '%s ' *) == "end-1.png end-2.png end-3.png logo.png " ]] ||
+  fail "the folder holds $(cd pictures && printf '%s ' .* *)"
+for picture in pictures/*.png; do cmp -s named.png "$picture" || fail "$picture differs from one converted alone"; done
+run --to png --output-folder nowhere screens/end-1.scr
+expect_status 1 "a missing output folder"
+expect_error_line "a missing output folder" "tilvern-convert: cannot write to nowhere: No such file or directory"
+
+echo "PASS: tilvern-convert's exit statuses, messages, pipes, devices, folders and failed writes"

@@ -96,5 +96,33 @@ TEST(CodePage437Whole, GivesEveryCodeButTheBlanksItsOwnPrintableCharacter) {
     }
 }
 
+// The way back, against the way there that glibc vouches for above.
+TEST(CodePage437Back, GivesEveryCodeBackFromItsCharacterAndTheSpaceForTheNul) {
+    for (int code = 0; code < 256; ++code) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        EXPECT_EQ(code_page_437_code(code_page_437_character(byte)), code == 0 ? ' ' : code)
+            << "code " << code;
+    }
+}
+
+class CharacterWithoutCode : public testing::TestWithParam<char32_t> {};
+
+TEST_P(CharacterWithoutCode, HasNoCode) {
+    EXPECT_EQ(code_page_437_code(GetParam()), std::nullopt)
+        << "U+" << std::hex << std::uint32_t{GetParam()};
+}
+
+INSTANTIATE_TEST_SUITE_P(Missing, CharacterWithoutCode,
+                         testing::Values(U'\0',         // the nul, shown as the blank of code 32
+                                         U'\x1B',       // escape, where code 27 shows an arrow
+                                         U'\u20AC',     // the euro sign, code 128 in Windows-1252
+                                         U'\u00E3',     // a with tilde
+                                         U'\u2014',     // em dash
+                                         U'\u201C',     // left double quotation mark
+                                         U'\t',         // a tab, where code 9 shows a circle
+                                         U'\u007F',     // delete, where code 127 shows a house
+                                         U'\U0001F600', // an emoji
+                                         U'\uFFFD'));   // the replacement character
+
 } // namespace
 } // namespace tilvern

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <zlib.h>
 
@@ -60,6 +61,27 @@ TEST(RecoveryRecord, KeepsATimeBeforeTheEpoch) {
     RecoveryRecord record = sample_record();
     record.written = -86'400;
     EXPECT_EQ(read_recovery_bytes(recovery_file_bytes(record)).record->written, -86'400);
+}
+
+// A time no date of four digits shows, whole and checked as it is, is no
+// screen to offer: the question could not say when.
+TEST(RecoveryRecord, ATimeOutOfRangeIsNoScreen) {
+    const struct {
+        std::int64_t written;
+        RecoveryFault fault;
+    } cases[] = {{earliest_recovery_time, RecoveryFault::none},
+                 {latest_recovery_time, RecoveryFault::none},
+                 {earliest_recovery_time - 1, RecoveryFault::time_out_of_range},
+                 {latest_recovery_time + 1, RecoveryFault::time_out_of_range},
+                 {std::numeric_limits<std::int64_t>::max(), RecoveryFault::time_out_of_range},
+                 {std::numeric_limits<std::int64_t>::min(), RecoveryFault::time_out_of_range}};
+    for (const auto& [written, fault] : cases) {
+        RecoveryRecord record = sample_record();
+        record.written = written;
+        const RecoveryReading reading = read_recovery_bytes(recovery_file_bytes(record));
+        EXPECT_EQ(reading.fault, fault) << written;
+        EXPECT_EQ(reading.record.has_value(), fault == RecoveryFault::none) << written;
+    }
 }
 
 // The layout as its header documents it, byte for byte.

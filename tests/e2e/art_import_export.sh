@@ -2,8 +2,9 @@
 # Art in and out of the whole-screen window on a real desktop: ANSI art
 # imported through the toolkit's open dialog at row 4 of the screen and
 # saved, the rows above keeping the start-up's cells; then the screen
-# exported in each format through the save dialog, each file read back by
-# the formats library as the saved screen.
+# exported in each format through the save dialog and the art details
+# window, each file read back by the formats library as the saved screen,
+# with the title typed in its record as ansilove shows it.
 # Usage: art_import_export.sh <path to tilvern> <art_drawing_driver> <ANSI art file>
 source "$(dirname "$0")/xvfb_session.sh"
 
@@ -46,7 +47,7 @@ PYTHON
 click_in_view 518 396
 answer_file_dialog "Import art" "$art"
 importer=$(wait_for_window "Tilvern - import art") || fail "the import window did not appear"
-[[ $(window_size "$importer") == 674x537 ]] || fail "the import window is $(window_size "$importer")"
+[[ $(window_size "$importer") == 674x561 ]] || fail "the import window is $(window_size "$importer")"
 xdotool windowactivate --sync "$importer" mousemove --window "$importer" 444 458 click --delay 1 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 5 -- 4
@@ -64,15 +65,33 @@ expect_message "Stuff saved!"
 answer_message Return
 cmp "$program_dir/saved.bin" "$e2e_work/expected.bin" || fail "the saved screen is not the art at row 4"
 
+# Answers the art details window by typing the title $1 and pressing Enter.
+answer_art_details() {
+  local details
+  details=$(wait_for_window "Tilvern - art details") || fail "the art details window did not appear"
+  xdotool windowactivate --sync "$details" key --clearmodifiers ctrl+a
+  xdotool type --delay 5 -- "$1"
+  xdotool key --clearmodifiers Return
+  wait_until sh -c "! xdotool search --onlyvisible --name '^Tilvern - art details\$'" ||
+    fail "the art details window stayed open"
+}
+
 # Each format typed as its extension; a name without one gets the first
-# filter's, ANSI art's.
+# filter's, ANSI art's. All but text for a terminal ask for the details.
 for name in end.ans end.bin end.xb end.txt plain; do
   click_in_view 429 396
   answer_file_dialog "Export art" "$e2e_work/$name"
+  [[ $name == *.txt ]] || answer_art_details "The end, as $name"
   expect_message "Art saved!"
   answer_message Return
 done
 [[ -f $e2e_work/plain.ans && ! -e $e2e_work/plain ]] || fail "the name without an extension got none"
+for name in end.ans end.bin end.xb plain; do
+  file=$e2e_work/$name
+  [[ $name == *.* ]] || file=$file.ans
+  title=$(ansilove -s "$file" | sed -n 's/^Title: \(.*[^ ]\) *$/\1/p')
+  [[ $title == "The end, as $name" ]] || fail "$file's record has the title '$title'"
+done
 for file in end.ans:ans end.bin:bin end.xb:xb plain.ans:ans; do
   "$driver" read "${file#*:}" "$e2e_work/${file%:*}" "$e2e_work/back.bin" >/dev/null ||
     fail "${file%:*} did not read back"

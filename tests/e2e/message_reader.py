@@ -58,7 +58,10 @@ def open_boxes():
             if application.get_name() != PROGRAM:
                 continue
             for window in children(application):
-                if window.get_role() in BOX_ROLES and window.get_name() != "":
+                # A dialog kept hidden for its next question (the file
+                # dialogs) is no box open.
+                if (window.get_role() in BOX_ROLES and window.get_name() != ""
+                        and window.get_state_set().contains(Atspi.StateType.SHOWING)):
                     boxes.append(window)
         except gi.repository.GLib.Error:
             continue  # a window that went away while it was read

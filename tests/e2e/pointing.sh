@@ -17,7 +17,7 @@ click_control "tool_button(3)"
 type_into chr_box 35
 type_into clr_box 78
 open_whole_screen
-[[ $(window_size "$view") == 656x507 ]] || fail "the whole-screen window is $(window_size "$view")"
+[[ $(window_size "$view") == 656x540 ]] || fail "the whole-screen window is $(window_size "$view")"
 
 # A drag from the cell (30, 5) to the cell (40, 9).
 read -r -a from < <(view_cell_place 30 5 middle)

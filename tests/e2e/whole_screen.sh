@@ -12,7 +12,7 @@ start_desktop
 start_editor "$1"
 wait_for_main_window
 open_whole_screen
-[[ $(window_size "$view") == 656x507 ]] || fail "the whole-screen window is $(window_size "$view")"
+[[ $(window_size "$view") == 656x540 ]] || fail "the whole-screen window is $(window_size "$view")"
 
 # Minimised, the window comes back at the button.
 xdotool windowminimize --sync "$view"

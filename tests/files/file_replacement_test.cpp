@@ -6,7 +6,9 @@
 #include "files/file_replacement.h"
 #include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
+#include "support/full_folder.h"
 
+#include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -188,6 +190,30 @@ class FileReplacementTest : public QObject {
         QCOMPARE(file_bytes(path), QByteArray("new\r\n"));
         QCOMPARE(status_of(path).st_ino, old_file);
         QVERIFY(!QFile::exists(QFile::decodeName(folder.file("missing.txt"))));
+    }
+
+    // Written in place on a full disk, the file keeps its old content
+    // whole: the room for the new one is reserved before its first byte.
+    void a_failed_write_in_place_leaves_the_old_file_whole() {
+        FullFolder full;
+        if (!full.is_file_system()) {
+            QSKIP("no small file system can be mounted here");
+        }
+        const QByteArray folder = QByteArray::fromStdString(full.path());
+        const QByteArray path = folder + "/x.png";
+        const QByteArray old_content(100, 'o');
+        QVERIFY(write_file_bytes(path, old_content));
+        QCOMPARE(::chmod(path.constData(), 0666), 0);
+        QVERIFY(full.fill());
+        QCOMPARE(::chmod(folder.constData(), 0555), 0); // no new file there
+        {
+            const FileModesBite modes_bite;
+            if (!modes_bite.holds()) {
+                QSKIP("root cannot act as the user nobody here");
+            }
+            QVERIFY(!replace(path, std::string(128 * 1024, 'n')));
+        }
+        QCOMPARE(file_bytes(path), old_content);
     }
 
     // A sticky folder, as /tmp is, takes new files from every user but lets

@@ -365,6 +365,75 @@ class SetupFileTest : public QObject {
         }
     }
 
+    // A setup file is the user's own only where it has no second name and
+    // its folder is the user's or root's: another user could have made a
+    // hard link of the user's notes in a folder of theirs, for the close to
+    // write over in place.
+    void a_setup_file_another_user_may_have_planted_is_left_alone_data() {
+        QTest::addColumn<int>("folder_owner");
+        QTest::addColumn<mode_t>("folder_mode");
+        QTest::addColumn<bool>("second_name");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("the user's, in their own folder")
+            << int{the_user} << mode_t{0755} << false << true;
+        QTest::newRow("the user's, in root's sticky folder")
+            << int{root} << mode_t{01777} << false << true;
+        QTest::newRow("the user's, in another user's folder")
+            << int{another_user} << mode_t{0777} << false << false;
+        QTest::newRow("a second name of the user's notes, in another user's folder")
+            << int{another_user} << mode_t{0755} << true << false;
+        QTest::newRow("a second name of the user's notes, in their own folder")
+            << int{the_user} << mode_t{0755} << true << false;
+    }
+    void a_setup_file_another_user_may_have_planted_is_left_alone() {
+        QFETCH(int, folder_owner);
+        QFETCH(mode_t, folder_mode);
+        QFETCH(bool, second_name);
+        QFETCH(bool, used);
+        if (::geteuid() != 0) {
+            QSKIP("only root can make folders of other users and hard links of theirs here");
+        }
+        QTemporaryDir temporary;
+        const QByteArray base = QFile::encodeName(temporary.path());
+        QCOMPARE(::chmod(base.constData(), 0755), 0);
+        const QByteArray home = base + "/home";
+        const QByteArray notes = home + "/notes.txt";
+        const QByteArray folder = base + "/config";
+        const QByteArray setup = folder + "/tilvstup.txt";
+        const QByteArray notes_bytes("the user's notes\n");
+        QCOMPARE(::mkdir(home.constData(), 0755), 0);
+        QVERIFY(give(home, the_user));
+        QVERIFY(write_file_bytes(notes, notes_bytes));
+        QVERIFY(give(notes, the_user));
+        QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        if (second_name) {
+            QCOMPARE(::link(notes.constData(), setup.constData()), 0);
+        } else {
+            QVERIFY(write_file_bytes(setup, "kept.bin\r\n"));
+            QVERIFY(give(setup, the_user));
+        }
+        QVERIFY(give(folder, Owner(folder_owner)));
+        QCOMPARE(::chmod(folder.constData(), folder_mode), 0);
+
+        bool written = false;
+        std::optional<QByteArray> read;
+        {
+            const FileModesBite modes_bite;
+            if (!modes_bite.holds()) {
+                QSKIP("root cannot act as the user nobody here");
+            }
+            read = read_setup(setup);
+            written = write_setup(setup, "planted");
+        }
+        QCOMPARE(read, used ? std::optional<QByteArray>("kept.bin") : std::nullopt);
+        QCOMPARE(written, used);
+        QCOMPARE(file_bytes(notes), notes_bytes);
+        if (!second_name) {
+            QCOMPARE(file_bytes(setup),
+                     used ? QByteArray("planted\r\n") : QByteArray("kept.bin\r\n"));
+        }
+    }
+
     // In a folder that others may write to, as /tmp is, a setup file of
     // another user's may be one planted to be read and rewritten.
     void only_the_users_or_roots_setup_file_is_read_and_written_data() {

@@ -1,6 +1,7 @@
 #include "art_test_support.h"
 #include "formats/ansi_reading.h"
 
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <string>
@@ -266,19 +267,24 @@ TEST(AnsiSauce, WithACommentBlockGivesTheWidth) {
     EXPECT_TRUE(art.sauce().has_value());
 }
 
-struct BadSauce {
+struct SauceCase {
     const char* name;
     Bytes file;
+    int width;
+    bool has_record;
 };
 
-void PrintTo(const BadSauce& bad, std::ostream* out) { *out << bad.name; }
+void PrintTo(const SauceCase& sauce_case, std::ostream* out) { *out << sauce_case.name; }
 
-class AnsiBadSauce : public testing::TestWithParam<BadSauce> {};
+class AnsiSauceRecords : public testing::TestWithParam<SauceCase> {};
 
-TEST_P(AnsiBadSauce, IsIgnored) {
+// The record's bytes never reach the art: its 41 letters fill one row of
+// 40 and one cell of the next, or a row of 80 cut at 41.
+TEST_P(AnsiSauceRecords, GiveTheWidthWhereArtMayBeThatWide) {
     const Art art = read_ansi(GetParam().file).art();
-    EXPECT_EQ(art.width(), 80);
-    EXPECT_FALSE(art.sauce().has_value());
+    EXPECT_EQ(art.width(), GetParam().width);
+    EXPECT_EQ(art.height(), GetParam().width == 40 ? 2 : 1);
+    EXPECT_EQ(art.sauce().has_value(), GetParam().has_record);
 }
 
 Bytes without_last_byte(Bytes bytes) {
@@ -288,16 +294,24 @@ Bytes without_last_byte(Bytes bytes) {
 
 const Bytes art_text = bytes_of(std::string(41, 'a') + "\x1a");
 
+Bytes with_file_size(Bytes record, std::uint8_t size) {
+    record[90] = size;
+    return record;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Records, AnsiBadSauce,
-    testing::Values(BadSauce{"wrong version", test::joined(art_text, ansi_sauce(40, 2, "01"))},
-                    BadSauce{"comment block missing",
-                             test::joined(art_text, ansi_sauce(40, 2, "00", 1))},
-                    BadSauce{"more comments than the file holds",
-                             test::joined(bytes_of("a\x1a"), ansi_sauce(40, 2, "00", 200))},
-                    BadSauce{"impossibly wide", test::joined(art_text, ansi_sauce(5000, 2))},
-                    BadSauce{"too short to be a record",
-                             test::joined(art_text, without_last_byte(ansi_sauce(40, 2)))}));
+    Records, AnsiSauceRecords,
+    testing::Values(
+        SauceCase{"wrong version", test::joined(art_text, ansi_sauce(40, 2, "01")), 80, false},
+        SauceCase{"too short to be a record",
+                  test::joined(art_text, without_last_byte(ansi_sauce(40, 2))), 80, false},
+        SauceCase{"comment block missing", test::joined(art_text, ansi_sauce(40, 2, "00", 1)), 40,
+                  true},
+        SauceCase{"more comments than the file holds",
+                  test::joined(art_text, ansi_sauce(40, 2, "00", 200)), 40, true},
+        SauceCase{"a file size past the art",
+                  test::joined(art_text, with_file_size(ansi_sauce(40, 2), 200)), 40, true},
+        SauceCase{"impossibly wide", test::joined(art_text, ansi_sauce(5000, 2)), 80, true}));
 
 TEST(AnsiSauce, WidthZeroMeansTheDefault) {
     const Art art = read_ansi(test::joined(art_text, ansi_sauce(0, 0))).art();
@@ -316,6 +330,47 @@ TEST(AnsiLimits, RowsPastTheCapAreDropped) {
     const Art art = read("\x1b[8191Ba\x1b[Bb\x1b[9999Bc");
     EXPECT_EQ(art.height(), 8192);
     EXPECT_EQ(art.at(0, 8191), (ArtCell{'a', 7}));
+}
+
+// The art a file of repeats of ED 2 and a write at the lowest row the cap
+// allows makes, as wide as art may be: one cell, as each clear forgets the
+// far row before it.
+TEST(AnsiLimits, AFarRowAfterEachClearLeavesOnlyTheLast) {
+    std::string pattern;
+    for (int i = 0; i < 315; ++i) {
+        pattern += "\x1b[2J\x1b[8192Hx";
+    }
+    const Bytes file = test::joined(bytes_of(pattern + "\x1a"), ansi_sauce(1024, 8192));
+    ASSERT_EQ(file.size(), 3909U);
+    const Art art = read_ansi(file).art();
+    ASSERT_EQ(art.width(), 1024);
+    ASSERT_EQ(art.height(), 8192);
+    EXPECT_EQ(art.at(0, 8191), (ArtCell{'x', 7}));
+    EXPECT_EQ(std::count(art.cells().begin(), art.cells().end(), unwritten_cell), 1024 * 8192 - 1);
+}
+
+// Each row written below the rows the art holds so far, and again after a
+// clear: every cell lands where it belongs, and nothing from before the
+// clear is left.
+TEST(AnsiLimits, RowsWrittenFromTheBottomUpAcrossAClear) {
+    const auto letter = [](int row) {
+        return static_cast<char>('A' + row % 26);
+    };
+    const auto rows_up_from = [&letter](int lowest, int highest, int shift) {
+        std::string text;
+        for (int row = lowest; row >= highest; --row) {
+            text += "\x1b[" + std::to_string(row) + ";1H" + std::string(80, letter(row + shift));
+        }
+        return text;
+    };
+    const Art art = read(rows_up_from(30, 1, 0) + "\x1b[2J" + rows_up_from(20, 1, 7));
+    ASSERT_EQ(art.height(), 20);
+    for (int y = 0; y < art.height(); ++y) {
+        for (int x = 0; x < art.width(); ++x) {
+            ASSERT_EQ(art.at(x, y), (ArtCell{static_cast<std::uint8_t>(letter(y + 1 + 7)), 7}))
+                << x << ", " << y;
+        }
+    }
 }
 
 TEST(AnsiLimits, SkipsManyMusicStartsWithoutAnEnd) {

@@ -4,7 +4,7 @@
 # text, must be the picture ansilove draws of the file itself, pixel for
 # pixel; and a random screen's exported ANSI art, binary text and XBin must
 # each draw the picture of the screen's own binary text, and carry the SAUCE
-# record ansilove shows.
+# record ansilove shows, the driver's title, author and group among it.
 #
 # Usage: ansilove_oracle.sh <art_drawing_driver> <art folder>
 set -euo pipefail
@@ -73,7 +73,11 @@ for seed in 1 2 3; do
   same "XBin export of screen $seed" "$folder/screen.png" "$folder/xbin.png"
 done
 
-common=("Id: SAUCE v00" "Date: 20240517" "Flags: 0b00000001" "Tinfos: IBM VGA")
+# ansilove shows the text fields whole, their padding too.
+common=("Id: SAUCE v00" "Date: 20240517" "Flags: 0b00000001" "Tinfos: IBM VGA"
+  "$(printf 'Title: %-35s' "The end of the game, at last!")"
+  "$(printf 'Author: %-20s' "A. N. Artist")"
+  "$(printf 'Group: %-20s' "Tilvern's own")")
 record "ANSI export's record" "$scratch/screen1/screen.ans" "${common[@]}" \
   "Datatype: 1" "Filetype: 1" "Tinfo1: 80" "Tinfo2: 23"
 record "binary text export's record" "$scratch/screen1/sauced.bin" "${common[@]}" \

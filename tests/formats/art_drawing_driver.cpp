@@ -76,12 +76,14 @@ int export_command(unsigned seed, const std::string& folder) {
     }
     const tilvern::Art held = tilvern::art_of_screen(characters, attributes);
     const tilvern::CalendarDate date{2024, 5, 17};
+    const tilvern::ArtDetails details{"The end of the game, at last!", "A. N. Artist",
+                                      "Tilvern's own"};
     const bool written =
         write_file(folder + "/screen.bin", tilvern::binary_text_cells(screen)) &&
         write_file(folder + "/held.bin", tilvern::binary_text_cells(held)) &&
-        write_file(folder + "/screen.ans", tilvern::write_ansi(screen, date).bytes) &&
-        write_file(folder + "/sauced.bin", tilvern::write_binary_text(screen, date)) &&
-        write_file(folder + "/screen.xb", tilvern::write_xbin(screen, date));
+        write_file(folder + "/screen.ans", tilvern::write_ansi(screen, date, details).bytes) &&
+        write_file(folder + "/sauced.bin", tilvern::write_binary_text(screen, date, details)) &&
+        write_file(folder + "/screen.xb", tilvern::write_xbin(screen, date, details));
     return written ? 0 : 1;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the formats tests share: bytes from text, random screens of every
-// byte value, and how a test prints cells.
+// byte value, numbered art, and how a test prints cells.
 
 #include "document/plane.h"
 #include "formats/art.h"
@@ -42,6 +42,17 @@ struct RandomScreen {
         }
     }
 };
+
+// Art whose cell (x, y) holds character x and attribute y.
+inline Art numbered(int width, int height) {
+    Art art(width, height, FileFormat::ansi);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            art.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+        }
+    }
+    return art;
+}
 
 } // namespace test
 } // namespace tilvern

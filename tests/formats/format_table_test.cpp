@@ -44,9 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedFile{"art/end.Bin", FileFormat::binary_text, FileFormat::binary_text},
                     NamedFile{"end.xb", FileFormat::xbin, FileFormat::xbin},
                     NamedFile{"end.PNG", FileFormat::png, FileFormat::png},
-                    NamedFile{"end.scr", none, none}, NamedFile{"end", none, none},
-                    NamedFile{"end.ans.bak", none, none}, NamedFile{"end.xbin", none, none},
-                    NamedFile{"end.", none, none},
+                    NamedFile{"end.scr", FileFormat::screen, FileFormat::screen},
+                    NamedFile{"END.SCR", FileFormat::screen, FileFormat::screen},
+                    NamedFile{"end", none, none}, NamedFile{"end.ans.bak", none, none},
+                    NamedFile{"end.xbin", none, none}, NamedFile{"end.", none, none},
                     // A leading dot names a hidden file, and a folder's dot
                     // is no extension.
                     NamedFile{".ans", none, none}, NamedFile{"art.ans/end", none, none}),
@@ -58,7 +59,7 @@ TEST(FormatOfName, GivesEachWrittenFileItsFirstExtension) {
     EXPECT_EQ(extension_written(FileFormat::xbin), "xb");
     EXPECT_EQ(extension_written(FileFormat::png), "png");
     EXPECT_EQ(extension_written(FileFormat::utf8), "txt");
-    EXPECT_EQ(extension_written(FileFormat::screen), "");
+    EXPECT_EQ(extension_written(FileFormat::screen), "scr");
 }
 
 TEST(FormatOfSignature, KnowsAnXBinByItsFirstFiveBytes) {

@@ -6,16 +6,7 @@
 namespace tilvern {
 namespace {
 
-// Art whose cell (x, y) holds character x and attribute y.
-Art numbered(int width, int height) {
-    Art art(width, height, FileFormat::ansi);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            art.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
-        }
-    }
-    return art;
-}
+using test::numbered;
 
 struct Placing {
     const char* name;

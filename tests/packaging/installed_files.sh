@@ -2,7 +2,9 @@
 # `cmake --install` into a prefix of the user's choosing lays Tilvern out by
 # the GNU install directories, with its copyright file and changelog where a
 # Debian package keeps them; its manual page reads without a warning and
-# tells the keys and the setup file; and its menu entry and metainfo hold
+# tells the keys, the whole-screen window, pointing, the charts, art in and
+# out, recovery, the setup file and the settings file; and its menu entry
+# and metainfo hold
 # what a desktop's menu and a software centre need, which their validators
 # do not ask for:
 # the menu entry's categories and a command without file arguments; the
@@ -45,7 +47,9 @@ page=$(MANWIDTH=80 MANPATH="$prefix/share/man" man --warnings 1 tilvern 2>"$work
 # The page names the user's folder by its tilde, as a user types it.
 # shellcheck disable=SC2088
 for told in "tilvern - editor for the text-mode ending screens" "takes no command line" \
-  Ctrl+Z Ctrl+Y Ctrl+Shift+Z Escape tilvstup.txt "~/.config/$id/tilvstup.txt" XDG_CONFIG_HOME; do
+  Ctrl+Z Ctrl+Y Ctrl+Shift+Z Escape tilvstup.txt "~/.config/$id/tilvstup.txt" XDG_CONFIG_HOME \
+  "THE WHOLE SCREEN" Pointing Charts "ART IN AND OUT" "Tilvern - art details" RECOVERY \
+  "~/.config/$id/tilvern.conf" "~/.local/state/$id/" XDG_STATE_HOME; do
   [[ $page == *"$told"* ]] || fail "tilvern(1) does not tell '$told': $page"
 done
 

@@ -115,6 +115,38 @@ TEST_F(RecoveryFolderTest, ClearsWhatAGoneEditorLeftBeside) {
                                     QStringLiteral("8-8.recovery.new-8-0")}));
 }
 
+struct NameCase {
+    const char* name;
+    bool the_programs; // a name the sweep may remove
+};
+
+void PrintTo(const NameCase& name_case, std::ostream* out) { *out << name_case.name; }
+
+class RecoverySweepNames : public RecoveryFolderTest,
+                           public ::testing::WithParamInterface<NameCase> {};
+
+// Beside a gone editor's file, the sweep removes only what the program
+// names so, and offers only that file.
+TEST_P(RecoverySweepNames, RemoveOnlyTheProgramsOwn) {
+    const QString gone = put_recovery_file(QStringLiteral("1-1.recovery"));
+    const QString name = QString::fromLatin1(GetParam().name);
+    put_recovery_file(name);
+    std::vector<LeftRecoveryFile> left = left_recovery_files(folder.path());
+    EXPECT_EQ(paths(left), QStringList{gone});
+    for (LeftRecoveryFile& found : left) {
+        remove_left_recovery_file(found);
+    }
+    EXPECT_EQ(names(), GetParam().the_programs ? QStringList{} : QStringList{name});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RecoverySweepNames,
+    ::testing::Values(NameCase{"1-1.recovery.new-7-0", true},
+                      NameCase{"2-2.recovery.new-7-0", true}, NameCase{"notes.recovery.txt", false},
+                      NameCase{"report.recovery", false}, NameCase{"report.recovery.lock", false},
+                      NameCase{"1-1.recovery.txt", false}, NameCase{"1-x.recovery", false},
+                      NameCase{"-1.recovery", false}, NameCase{"1-1.recovery.new-", false}));
+
 TEST_F(RecoveryFolderTest, FindsNothingInAFolderThatIsNotThere) {
     EXPECT_TRUE(left_recovery_files(file(QStringLiteral("missing"))).empty());
     EXPECT_TRUE(left_recovery_files(QString()).empty());

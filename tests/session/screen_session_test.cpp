@@ -1,5 +1,6 @@
 // The screen session's rules, as sequences of the editor's own commands (Do,
-// Load, Save, Undo, Redo) run through the session, each with the screen and
+// Load, Save, Undo, Redo, paint strokes and the block commands) run through
+// the session, each with the screen and
 // the unsaved flag it must end with; and what each command tells its
 // listeners.
 
@@ -7,7 +8,9 @@
 #include "document/screen_file.h"
 #include "document/screen_snapshot.h"
 #include "session/screen_session.h"
+#include "tools/cell_block.h"
 #include "tools/do_command.h"
+#include "tools/stroke_cells.h"
 #include "tools/tool_panel.h"
 
 #include <cstdint>
@@ -35,6 +38,13 @@ enum class Command {
     save_fails,        // "Couldn't save the file!", to a folder
     undo,
     redo,
+    stroke,         // a press and two moves of paint, in another place each time
+    refused_stroke, // a press of paint refused at the clr box
+    cut,            // a block cleared
+    delete_block,   // another block cleared
+    refused_delete, // a clear refused at the chr box
+    paste,          // a block pasted over the right edge
+    flip,           // a block flipped left to right
 };
 
 // A screen file whose two planes differ from each other and from any drawing.
@@ -104,6 +114,44 @@ class HistoryRun {
             session.redo();
             screens.push_back(session.screen());
             break;
+        case Command::stroke:
+            paint_stroke();
+            break;
+        case Command::refused_stroke:
+            screens.push_back(session.screen());
+            static_cast<void>(session.start_stroke({"1", "300", "", "", "", "", ""}, {1, 1}));
+            session.continue_stroke({5, 5});
+            session.end_stroke();
+            break;
+        case Command::cut:
+            clear(ScreenSession::Clear::cut, {{2, 3}, {9, 5}}, {"176", "31"});
+            break;
+        case Command::delete_block:
+            clear(ScreenSession::Clear::delete_block, {{40, 0}, {40, 22}}, {"219", "4"});
+            break;
+        case Command::refused_delete:
+            screens.push_back(session.screen());
+            clear(ScreenSession::Clear::delete_block, {{0, 0}, {3, 3}}, {"-1", "4"});
+            screens.pop_back();
+            break;
+        case Command::paste: {
+            CellBlock block(6, 2, {'P', 0x2E});
+            block(0, 1) = {'Q', 0x3F};
+            ScreenSnapshot beside = session.screen();
+            paste_block(beside, block, {77, 21});
+            screens.push_back(beside);
+            static_cast<void>(session.paste_block(block, {77, 21}));
+            break;
+        }
+        case Command::flip: {
+            const CellArea area{{0, 0}, {10, 2}};
+            ScreenSnapshot beside = session.screen();
+            paste_block(beside, flipped(copy_block(beside, area), BlockFlip::left_right),
+                        area.first);
+            screens.push_back(beside);
+            session.flip_block(BlockFlip::left_right, area);
+            break;
+        }
         }
     }
 
@@ -118,6 +166,38 @@ class HistoryRun {
         static_cast<void>(run_do_command(beside, texts));
         screens.push_back(snapshot_of(beside));
         static_cast<void>(session.run_do(texts));
+    }
+
+    // From (n, 2) down to (n + 6, 20) and back up to (n + 12, 4), with far
+    // jumps between the moves.
+    void paint_stroke() {
+        const int n = strokes_++ * 13 % 60;
+        const std::vector<Cell> moves{{n, 2}, {n + 6, 20}, {n + 12, 4}};
+        ScreenSnapshot beside = session.screen();
+        for (std::size_t i = 1; i < moves.size(); ++i) {
+            for (const Cell cell : stroke_cells(moves[i - 1], moves[i])) {
+                beside.screen_chr(cell.x, cell.y) = 219;
+                beside.screen_clr(cell.x, cell.y) = static_cast<std::uint8_t>(n);
+            }
+        }
+        screens.push_back(beside);
+        const ToolBoxTexts texts{"219", std::to_string(n), "", "", "", "", ""};
+        ASSERT_EQ(session.start_stroke(texts, moves[0]), std::nullopt);
+        session.continue_stroke(moves[1]);
+        session.continue_stroke(moves[2]);
+        session.end_stroke();
+    }
+
+    // The clear that Fill would make of the area with those values.
+    void clear(ScreenSession::Clear kind, CellArea area, std::pair<std::string, std::string> box) {
+        const ToolBoxTexts texts{box.first, box.second, "", "", "", "", ""};
+        ScreenSnapshot beside = session.screen();
+        const ChrClrReading reading = read_chr_and_clr(texts);
+        if (!reading.warning) {
+            clear_area(beside, area, {reading.chr, reading.clr});
+        }
+        screens.push_back(beside);
+        EXPECT_EQ(session.clear_block(kind, area, texts), reading.warning);
     }
 
     void load_from(const std::string& file) {
@@ -138,6 +218,7 @@ class HistoryRun {
     }
 
     int draws_ = 0;
+    int strokes_ = 0;
 };
 
 struct SequenceCase {
@@ -263,7 +344,27 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      true,
                      true,
-                     false}),
+                     false},
+
+        // Paint and the block commands
+        SequenceCase{"AStrokeIsOneStep", {stroke, undo}, 0, false, false, true},
+        SequenceCase{"StrokesAreAStepEach", {stroke, stroke, stroke, undo}, 2, true, true, true},
+        SequenceCase{"RedoPaintsTheWholeStrokeAgain", {stroke, undo, redo}, 1, true, true, false},
+        SequenceCase{
+            "AStrokeAfterADrawingIsAStepOfItsOwn", {draw, stroke, undo}, 1, true, true, true},
+        SequenceCase{
+            "ARefusedStrokeIsNoStep", {stroke, refused_stroke, undo}, 0, false, false, true},
+        SequenceCase{"ACutIsAStep", {stroke, cut, undo}, 1, true, true, true},
+        SequenceCase{"ADeleteIsAStep", {delete_block, undo}, 0, false, false, true},
+        SequenceCase{"ARefusedDeleteIsNoStep", {cut, refused_delete, undo}, 0, false, false, true},
+        SequenceCase{"APasteIsAStep", {paste, undo}, 0, false, false, true},
+        SequenceCase{"AFlipIsAStep", {stroke, flip, undo}, 1, true, true, true},
+        SequenceCase{"EachBlockCommandGoesBackInTurn",
+                     {stroke, cut, delete_block, paste, flip, undo, undo},
+                     3,
+                     true,
+                     true,
+                     true}),
     [](const testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 // --- What Undo and Redo leave alone
@@ -435,10 +536,46 @@ INSTANTIATE_TEST_SUITE_P(
                     AnnouncementCase{"AFailedSave", {draw}, save_fails, 0, true, 0, {}},
                     AnnouncementCase{"AnUndo", {draw}, undo, 0, false, 1, {false}},
                     AnnouncementCase{"ARedo", {draw, undo}, redo, 0, true, 1, {true}},
-                    AnnouncementCase{"AnUndoWithNothingToUndo", {}, undo, 0, false, 0, {}}),
+                    AnnouncementCase{"AnUndoWithNothingToUndo", {}, undo, 0, false, 0, {}},
+                    // A stroke's press and each of its moves are seen as they
+                    // are painted.
+                    AnnouncementCase{"AStroke", {}, stroke, 1, true, 3, {true}},
+                    AnnouncementCase{"ARefusedStroke", {}, refused_stroke, 0, false, 0, {}},
+                    AnnouncementCase{"ACut", {}, cut, 1, true, 1, {true}},
+                    AnnouncementCase{"ARefusedDelete", {}, refused_delete, 0, false, 0, {}},
+                    AnnouncementCase{"APaste", {}, paste, 1, true, 1, {true}},
+                    AnnouncementCase{"AFlip", {stroke}, flip, 1, true, 1, {}}),
     [](const testing::TestParamInfo<AnnouncementCase>& info) {
         return std::string(info.param.name);
     });
+
+// An undo in the middle of a stroke takes back what was painted; the moves
+// after it are a step of their own.
+TEST(ScreenSessionStroke, GoesOnAsANewStepAfterAnUndo) {
+    HistoryRun run;
+    ScreenSession& session = run.session;
+    const ToolBoxTexts texts{"65", "7", "", "", "", "", ""};
+    ASSERT_EQ(session.start_stroke(texts, {0, 0}), std::nullopt);
+    session.continue_stroke({3, 0});
+    ASSERT_TRUE(session.undo());
+    EXPECT_EQ(session.screen(), run.screens[0]);
+    session.continue_stroke({3, 2});
+    session.end_stroke();
+    EXPECT_EQ(session.step_count(), 1);
+    EXPECT_EQ(session.state().screen_chr(3, 0), 65);
+    EXPECT_EQ(session.state().screen_chr(3, 2), 65);
+    EXPECT_EQ(session.state().screen_chr(0, 0), 111);
+}
+
+TEST(ScreenSessionStroke, PaintsNothingWithoutAStart) {
+    HistoryRun run;
+    run.session.continue_stroke({3, 3});
+    ASSERT_EQ(run.session.start_stroke({"65", "7", "", "", "", "", ""}, {0, 0}), std::nullopt);
+    run.session.end_stroke();
+    run.session.continue_stroke({5, 5});
+    EXPECT_EQ(run.session.step_count(), 1);
+    EXPECT_EQ(run.session.state().screen_chr(5, 5), 111);
+}
 
 TEST(ScreenSessionHold, AnnouncesOnceTheLastHoldEnds) {
     HistoryRun run;

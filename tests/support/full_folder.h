@@ -18,6 +18,9 @@ class FullFolder {
     FullFolder& operator=(const FullFolder&) = delete;
 
     const std::string& path() const { return path_; }
+    // Whether it is a small file system of its own, which fills for every
+    // user alike.
+    bool is_file_system() const { return mounted_; }
 
     // From now on a write that needs room there fails; what is there stays.
     // False when neither way works here: skip the test then.

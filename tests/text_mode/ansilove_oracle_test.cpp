@@ -7,6 +7,7 @@
 // So too for the attribute's blink and for art of any size drawn whole.
 
 #include "ansilove_picture.h"
+#include "formats/art_rows.h"
 #include "formats/binary_text.h"
 #include "tests/support/every_code_screen.h"
 #include "text_mode/png_encoder.h"
@@ -142,16 +143,6 @@ std::vector<std::uint8_t> binary_text_of(ArtSize size) {
     return bytes;
 }
 
-// The art's rows of cells, for TextPictureLines.
-CellRowSource art_rows(const Art& art) {
-    return [&art](int row, std::span<TextCell> cells) {
-        for (int x = 0; x < art.width(); ++x) {
-            const ArtCell& cell = art.at(x, row);
-            cells[static_cast<std::size_t>(x)] = {cell.character, cell.attribute};
-        }
-    };
-}
-
 class WholeArt : public testing::TestWithParam<ArtSize> {};
 
 // Art wider and taller than the screen, drawn whole a line at a time into
@@ -169,7 +160,7 @@ TEST_P(WholeArt, IsDrawnAsAnsiloveDrawsTheFile) {
     ASSERT_TRUE(reading.succeeded());
     const Art& art = reading.art();
     ASSERT_EQ(art.height(), size.rows);
-    TextPictureLines lines(art.width(), art.height(), {}, art_rows(art));
+    TextPictureLines lines = whole_art_lines(art);
     PngBytes png;
     ASSERT_TRUE(write_png(lines, [&png](std::span<const std::uint8_t> bytes) {
         png.insert(png.end(), bytes.begin(), bytes.end());

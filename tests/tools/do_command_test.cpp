@@ -245,5 +245,34 @@ INSTANTIATE_TEST_SUITE_P(
                     CallCase{"Text", Tool::text, {{2, 3, 'H'}, {3, 3, 'i'}}}),
     [](const testing::TestParamInfo<CallCase>& info) { return std::string(info.param.name); });
 
+// --- Paint reads the chr and clr boxes as Do does, storing nothing.
+
+class ChrClrReading : public DoCommand, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ChrClrReading, TakesTheChrAndClrBoxesAsDoDoes) {
+    for (const auto& [box, other] : {std::pair{chr, clr}, std::pair{clr, chr}}) {
+        texts = default_box_texts();
+        texts.*box = GetParam();
+        texts.*other = "7";
+        state.tool = no_tool;
+        const DoOutcome done = run_do_command(state, texts);
+        const tilvern::ChrClrReading reading = read_chr_and_clr(texts);
+        EXPECT_EQ(reading.warning, done.warning);
+        if (!done.warning) {
+            EXPECT_EQ(reading.chr, state.chr_val);
+            EXPECT_EQ(reading.clr, state.clr_val);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ChrClrReading,
+                         testing::Values("0", "255", "256", "-1", "-.5", "-.6", "65.5", "254.5",
+                                         "255.5", " 65\t", "1e2", "1e400", "abc", ""));
+
+TEST_F(DoCommand, ReadsChrBeforeClr) {
+    EXPECT_EQ(read_chr_and_clr({"300", "300", "", "", "", "", ""}).warning, "Wrong chr value!");
+    EXPECT_EQ(read_chr_and_clr({"1", "300", "", "", "", "", ""}).warning, "Wrong clr value!");
+}
+
 } // namespace
 } // namespace tilvern

@@ -1,19 +1,25 @@
 // Exporting the screen as art from the whole-screen window: the save
 // question, the format by the filter chosen or the extension typed, the
-// bytes read back by the formats library, and the messages.
+// art's details written into its record and offered again, the bytes read
+// back by the formats library, and the messages.
 
 #include "formats/ansi_reading.h"
+#include "formats/ansi_writing.h"
 #include "formats/binary_text.h"
 #include "formats/screen_art.h"
 #include "formats/terminal_text.h"
 #include "formats/xbin.h"
 #include "support/answering_file_dialogs.h"
 #include "support/form_fixture.h"
+#include "support/modal_answer.h"
+#include "window/art_details/art_details_form.h"
+#include "window/import_art/import_art_form.h"
 #include "window/whole_screen/art_commands.h"
 #include "window/whole_screen/whole_screen_form.h"
 
 #include <QDate>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -47,12 +53,38 @@ struct ExportFixture : FormFixture {
     }
 
     // Clicks "Export art..." with the path (and filter) as the save
-    // dialog's answer.
-    void export_to(const QString& path, const std::optional<QString>& filter = std::nullopt) {
+    // dialog's answer; the details window, where one opens, is answered by
+    // answer, by default Save as it is offered. True when one opened.
+    bool export_to(const QString& path, const std::optional<QString>& filter = std::nullopt,
+                   const std::function<void(ArtDetailsForm&)>& answer = press_save) {
         dialogs.answer = path;
         dialogs.chosen_filter = filter;
+        const std::shared_ptr<bool> asked = answer_next_modal<ArtDetailsForm>(view, answer);
         QTest::mouseClick(view->export_art_button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return *asked;
     }
+
+    // The details the details window offers at the next export to path.
+    ArtDetails details_offered(const QString& path) {
+        ArtDetails offered{"-", "-", "-"};
+        export_to(path, std::nullopt, [&offered](ArtDetailsForm& window) {
+            offered = window.details().value_or(offered);
+            window.cancel_button->click();
+        });
+        return offered;
+    }
+
+    // Imports the art file at path, as it is, at the screen's top left.
+    void import(const QString& path) {
+        dialogs.open_answer = path;
+        answer_next_modal<ImportArtForm>(
+            view, [](ImportArtForm& window) { window.import_button->click(); });
+        QTest::mouseClick(view->import_art_button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    static void press_save(ArtDetailsForm& window) { window.save_button->click(); }
 
     Art screen_art() const { return art_of_screen(state().screen_chr, state().screen_clr); }
     QString path(const QString& name) const { return folder() + QLatin1Char('/') + name; }
@@ -60,6 +92,14 @@ struct ExportFixture : FormFixture {
     AnsweringFileDialogs dialogs;
     WholeScreenForm* view = nullptr;
 };
+
+// The details the SAUCE record at the end of the file gives.
+ArtDetails details_in(const QString& path) {
+    const std::vector<std::uint8_t> file = bytes_of(file_bytes(QFile::encodeName(path)));
+    const std::optional<SauceRecord> record = split_sauce(file).record;
+    return record ? ArtDetails{record->title, record->author, record->group}
+                  : ArtDetails{"no", "record", "!"};
+}
 
 // What the exported bytes read as, by the reader of the format.
 ArtReading read_back(const QByteArray& bytes, const QString& format) {
@@ -207,6 +247,83 @@ class ArtExportTest : public QObject {
                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  (QStringList{QStringLiteral("taken.ans"), QStringLiteral("tilvstup.txt")}));
         QVERIFY(QDir(fixture.path(QStringLiteral("taken.ans"))).isEmpty());
+    }
+
+    // Asked after the file dialog, over the whole-screen window: what is
+    // typed goes into the record as code page 437.
+    void writes_the_details_given_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ANSI art") << "end.ans";
+        QTest::newRow("binary text") << "end.bin";
+        QTest::newRow("XBin") << "end.xb";
+    }
+    void writes_the_details_given() {
+        QFETCH(QString, name);
+        ExportFixture fixture;
+        QWidget* parent = nullptr;
+        const bool asked =
+            fixture.export_to(fixture.path(name), std::nullopt, [&parent](ArtDetailsForm& window) {
+                parent = window.parentWidget();
+                window.title_box->setText(QStringLiteral("Caf\u00E9 \u2554\u2550\u2557"));
+                window.author_box->setText(QStringLiteral("\u263A Me"));
+                window.group_box->setText(QStringLiteral("The group"));
+                window.save_button->click();
+            });
+        QVERIFY(asked);
+        QCOMPARE(parent, fixture.view);
+        QCOMPARE(fixture.messages.texts(), QStringList{QStringLiteral("Art saved!")});
+        QCOMPARE(details_in(fixture.path(name)),
+                 (ArtDetails{"Caf\x82 \xC9\xCD\xBB", "\x01 Me", "The group"}));
+    }
+
+    void cancel_writes_nothing() {
+        ExportFixture fixture;
+        const bool asked = fixture.export_to(fixture.path(QStringLiteral("end.ans")), std::nullopt,
+                                             [](ArtDetailsForm& window) {
+                                                 window.title_box->setText(QStringLiteral("Lost"));
+                                                 window.cancel_button->click();
+                                             });
+        QVERIFY(asked);
+        QVERIFY(fixture.messages.shown.isEmpty());
+        QVERIFY(!QFile::exists(fixture.path(QStringLiteral("end.ans"))));
+        // Nor is what was typed offered again.
+        QCOMPARE(fixture.details_offered(fixture.path(QStringLiteral("end.ans"))), ArtDetails{});
+    }
+
+    // Text for a terminal has no record to hold them.
+    void text_for_a_terminal_asks_for_none() {
+        ExportFixture fixture;
+        QVERIFY(!fixture.export_to(fixture.path(QStringLiteral("end.txt"))));
+        QCOMPARE(fixture.messages.texts(), QStringList{QStringLiteral("Art saved!")});
+    }
+
+    // Blank at first; then those given to the export before, or those of
+    // the art imported since, blank where it has no record.
+    void offers_the_last_details() {
+        ExportFixture fixture;
+        QCOMPARE(fixture.details_offered(fixture.path(QStringLiteral("end.ans"))), ArtDetails{});
+        fixture.export_to(fixture.path(QStringLiteral("end.ans")), std::nullopt,
+                          [](ArtDetailsForm& window) {
+                              window.title_box->setText(QStringLiteral("First"));
+                              window.author_box->setText(QStringLiteral("Me"));
+                              window.save_button->click();
+                          });
+        QCOMPARE(fixture.details_offered(fixture.path(QStringLiteral("end.xb"))),
+                 (ArtDetails{"First", "Me", ""}));
+
+        const Art art(4, 2, FileFormat::ansi);
+        const std::vector<std::uint8_t> sauced =
+            write_ansi(art, {2024, 5, 17}, {"Theirs", "Them", "\x82"}).bytes;
+        write_file_bytes(QFile::encodeName(fixture.path(QStringLiteral("sauced.ans"))),
+                         QByteArray(reinterpret_cast<const char*>(sauced.data()),
+                                    static_cast<qsizetype>(sauced.size())));
+        fixture.import(fixture.path(QStringLiteral("sauced.ans")));
+        QCOMPARE(fixture.details_offered(fixture.path(QStringLiteral("end.ans"))),
+                 (ArtDetails{"Theirs", "Them", "\x82"}));
+
+        write_file_bytes(QFile::encodeName(fixture.path(QStringLiteral("plain.ans"))), "plain");
+        fixture.import(fixture.path(QStringLiteral("plain.ans")));
+        QCOMPARE(fixture.details_offered(fixture.path(QStringLiteral("end.ans"))), ArtDetails{});
     }
 
     // Exporting neither changes the screen nor saves it.

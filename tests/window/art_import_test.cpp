@@ -5,8 +5,10 @@
 #include "art_files/import_boxes.h"
 #include "formats/ansi_reading.h"
 #include "formats/binary_text.h"
+#include "formats/sauce.h"
 #include "support/answering_file_dialogs.h"
 #include "support/form_fixture.h"
+#include "support/modal_answer.h"
 #include "window/import_art/art_picture_view.h"
 #include "window/import_art/import_art_form.h"
 #include "window/whole_screen/art_commands.h"
@@ -27,7 +29,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 using namespace tilvern;
 
@@ -86,21 +87,10 @@ struct ImportFixture : FormFixture {
                 const std::function<void(ImportArtForm&)>& use) {
         dialogs.open_answer =
             path ? std::optional<QString>(QFile::decodeName(*path)) : std::nullopt;
-        bool opened = false;
-        QTimer::singleShot(0, view, [&opened, &use] {
-            auto* window = qobject_cast<ImportArtForm*>(QApplication::activeModalWidget());
-            if (window == nullptr) {
-                return;
-            }
-            opened = true;
-            use(*window);
-            if (window->isVisible()) { // should `use` have left it open
-                window->reject();
-            }
-        });
+        const std::shared_ptr<bool> opened = answer_next_modal<ImportArtForm>(view, use);
         QTest::mouseClick(view->import_art_button, Qt::LeftButton);
         QCoreApplication::processEvents();
-        return opened;
+        return *opened;
     }
 
     AnsweringFileDialogs dialogs;
@@ -182,7 +172,9 @@ class ArtImportTest : public QObject {
             {window->from_row_box, QStringLiteral("From row")},
             {window->to_column_box, QStringLiteral("To column")},
             {window->to_row_box, QStringLiteral("To row")},
-            {window->width_box, QStringLiteral("Width")}};
+            {window->width_box, QStringLiteral("Width")},
+            {window->columns_box, QStringLiteral("Columns")},
+            {window->rows_box, QStringLiteral("Rows")}};
         for (const auto& [box, name] : boxes) {
             QCOMPARE(box->accessibleName(), name);
         }
@@ -191,6 +183,9 @@ class ArtImportTest : public QObject {
             QCOMPARE(box->text(), QStringLiteral("0"));
         }
         QCOMPARE(window->width_box->text(), QStringLiteral("80"));
+        // All of the art's columns and rows.
+        QCOMPARE(window->columns_box->text(), QStringLiteral("80"));
+        QCOMPARE(window->rows_box->text(), QString::number(window->art().height()));
         QVERIFY(!window->width_box->isEnabled()); // ANSI art
         QVERIFY(window->import_button->isEnabled());
         QVERIFY(window->import_button->isDefault());
@@ -308,6 +303,78 @@ class ArtImportTest : public QObject {
                      QStringLiteral("Not a whole number from 1 to 1024."));
             QCOMPARE(window->art().width(), 10); // the last width read stays
         }
+    }
+
+    // Columns and Rows take a piece of the art: the outline and the
+    // placement follow them, and a refused one disables Import.
+    void columns_and_rows_take_a_piece_of_the_art() {
+        const std::unique_ptr<ImportArtForm> window =
+            import_window_of("sauce_width.ans", FileFormat::ansi);
+        const int height = window->art().height();
+        QVERIFY(height >= 3);
+        type_into(window->from_column_box, QStringLiteral("5"));
+        type_into(window->columns_box, QStringLiteral("12"));
+        QCOMPARE(window->picture->outline(), std::optional(ArtArea{5, 0, 12, height}));
+        type_into(window->rows_box, QStringLiteral("2"));
+        type_into(window->from_row_box, QStringLiteral("1"));
+        QCOMPARE(window->picture->outline(), std::optional(ArtArea{5, 1, 12, 2}));
+        QCOMPARE(window->placement()->most.columns, 12);
+        QCOMPARE(window->placement()->most.rows, 2);
+        // More than the art has from there: as far as it reaches.
+        type_into(window->columns_box, QStringLiteral("40"));
+        QCOMPARE(window->picture->outline(), std::optional(ArtArea{5, 1, 35, 2}));
+        for (const QString& refused : {QStringLiteral("0"), QStringLiteral("41")}) {
+            type_into(window->columns_box, refused);
+            QVERIFY(!window->import_button->isEnabled());
+            QCOMPARE(window->columns_why->text(),
+                     QStringLiteral("Not a whole number from 1 to 40."));
+        }
+        type_into(window->columns_box, QStringLiteral("3"));
+        type_into(window->rows_box, QString::number(height + 1));
+        QVERIFY(!window->placement());
+        QCOMPARE(window->rows_why->text(),
+                 QStringLiteral("Not a whole number from 1 to %1.").arg(height));
+    }
+
+    // Binary text read again at another width: Columns and Rows that held
+    // all of the art hold all of it again; a number typed stays.
+    void columns_and_rows_follow_a_new_width_while_they_hold_all() {
+        const std::unique_ptr<ImportArtForm> window =
+            import_window_of("sauce_width.bin", FileFormat::binary_text);
+        type_into(window->width_box, QStringLiteral("10"));
+        QCOMPARE(window->columns_box->text(), QStringLiteral("10"));
+        QCOMPARE(window->rows_box->text(), QString::number(window->art().height()));
+        type_into(window->columns_box, QStringLiteral("4"));
+        type_into(window->width_box, QStringLiteral("20"));
+        QCOMPARE(window->columns_box->text(), QStringLiteral("4"));
+        QCOMPARE(window->rows_box->text(), QString::number(window->art().height()));
+        QVERIFY(window->import_button->isEnabled());
+    }
+
+    // Only the cells taken change: of the art's 5 x 4, 2 x 2 from (1, 1).
+    void import_of_a_piece_changes_only_the_cells_taken() {
+        ImportFixture fixture;
+        const ScreenSnapshot before = fixture.session.screen();
+        const QByteArray path = fixture.write_art("piece.bin", binary_text(5, 4));
+        QVERIFY(fixture.import(path, [](ImportArtForm& window) {
+            type_into(window.width_box, QStringLiteral("5"));
+            type_into(window.from_column_box, QStringLiteral("1"));
+            type_into(window.from_row_box, QStringLiteral("1"));
+            type_into(window.columns_box, QStringLiteral("2"));
+            type_into(window.rows_box, QStringLiteral("2"));
+            type_into(window.to_column_box, QStringLiteral("30"));
+            type_into(window.to_row_box, QStringLiteral("10"));
+            click_import(window);
+        }));
+        QCOMPARE(fixture.session.step_count(), 1);
+        ScreenSnapshot expected = before;
+        for (int y = 1; y < 3; ++y) {
+            for (int x = 1; x < 3; ++x) {
+                expected.screen_chr(29 + x, 9 + y) = static_cast<std::uint8_t>('a' + x + y);
+                expected.screen_clr(29 + x, 9 + y) = static_cast<std::uint8_t>(16 * y + x + 1);
+            }
+        }
+        QCOMPARE(fixture.session.screen(), expected);
     }
 
     // The art's cells from (1, 0) go to (10, 5) on; the cells past the
@@ -464,6 +531,48 @@ class ArtImportTest : public QObject {
                 QCOMPARE(fixture.messages.shown.size(), opened ? 0 : 1);
             }
         }
+    }
+
+    // An icon drawn afresh for every import window would leave its pictures
+    // in the toolkit's pixmap cache each time it is shown.
+    void import_window_shows_the_windows_icon() {
+        ImportFixture fixture;
+        const QByteArray path = fixture.write_art("small.bin", binary_text(3, 2));
+        for (int shown = 0; shown < 2; ++shown) {
+            QVERIFY(fixture.import(path, [&fixture](ImportArtForm& window) {
+                QVERIFY(!window.windowIcon().isNull());
+                QCOMPARE(window.windowIcon().cacheKey(), fixture.form->windowIcon().cacheKey());
+            }));
+        }
+    }
+
+    // 3.9 KB of art that clears itself and writes at its lowest row, again
+    // and again, as wide as art may be: the window opens on what is left,
+    // the last row's one letter.
+    void art_that_clears_itself_and_writes_far_down_imports() {
+        std::vector<std::uint8_t> bytes;
+        const std::string repeat = "\x1b[2J\x1b[8192Hx";
+        for (int i = 0; i < 315; ++i) {
+            bytes.insert(bytes.end(), repeat.begin(), repeat.end());
+        }
+        append_sauce_trailer(bytes, {.data_type = SauceDataType::character,
+                                     .file_type = sauce_ansi_file_type,
+                                     .width = 1024,
+                                     .height = 8192,
+                                     .date = {2024, 5, 17}});
+        QCOMPARE(bytes.size(), std::size_t{3909});
+        ImportFixture fixture;
+        const QByteArray path =
+            fixture.write_art("far.ans", QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<qsizetype>(bytes.size())));
+        QVERIFY(fixture.import(path, [](ImportArtForm& window) {
+            QCOMPARE(window.art_label->text(), QStringLiteral("ANSI art, 1024 x 8192 cells"));
+            type_into(window.from_row_box, QStringLiteral("8191"));
+            click_import(window);
+        }));
+        QCOMPARE(fixture.session.state().screen_chr(0, 0), static_cast<std::uint8_t>('x'));
+        QCOMPARE(fixture.session.state().screen_chr(1, 0), static_cast<std::uint8_t>(' '));
+        QCOMPARE(fixture.session.step_count(), 1);
     }
 
     // The window shows 80 x 23 cells at once and scrolls to the cells taken.

@@ -1,7 +1,8 @@
 // The real message seam builds the box the program means: title, icon, text
-// and buttons.
+// and buttons, and a width that shows the title whole.
 
 #include "window/controls/message_seam.h"
+#include "window/platform/window_manager_frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,6 +44,35 @@ class MessageSeamTest : public QObject {
         QCOMPARE(box->text(), QStringLiteral("Stuff & more"));
         QCOMPARE(box->textFormat(), Qt::PlainText);
         QCOMPARE(box->standardButtons(), box_buttons);
+    }
+
+    // The shortest boxes are as wide as the title bar needs, and the longer
+    // ones as their text needs; their icons, texts and buttons as they were.
+    void is_as_wide_as_its_title_needs_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::newRow("art saved") << "Art saved!" << MessageIcon::information;
+        QTest::newRow("picture saved") << "Picture saved!" << MessageIcon::information;
+        QTest::newRow("stuff saved") << "Stuff saved!" << MessageIcon::information;
+        QTest::newRow("a long question")
+            << "The screen has changes that were not saved. Close all the same?"
+            << MessageIcon::question;
+    }
+    void is_as_wide_as_its_title_needs() {
+        QFETCH(QString, text);
+        QFETCH(MessageIcon, icon);
+        const auto box = build_message_box(nullptr, icon, text, MessageButtons::ok);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const int needed = title_bar_width(box.get(), QStringLiteral("Tilvern"));
+        QVERIFY2(box->width() >= needed,
+                 qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
+        const QFontMetrics metrics(box->font());
+        QVERIFY(box->width() >= metrics.horizontalAdvance(text));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Tilvern"));
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        box->close();
     }
 
     // Yes is the default unless the buttons name No, which then has the focus.

@@ -1,11 +1,12 @@
 // The whole-screen window's nine-pixel cells and 4:3 screen's aspect:
 // offered in PC text mode only, the grid and the window as large as they
-// make them, pointing and clicks on the taller and wider cells, and the
-// export of what is shown.
+// make them, pointing, clicks and the status line on the taller and wider
+// cells, and the export of what is shown.
 
 #include "support/answering_file_dialogs.h"
 #include "support/every_code_screen.h"
 #include "support/form_fixture.h"
+#include "support/pointer_moves.h"
 #include "text_mode/png_encoder.h"
 #include "text_mode/screen_pixels.h"
 #include "window/main_window/viewport.h"
@@ -69,7 +70,7 @@ class PcTextShapeTest : public QObject {
         fixture.choose(true, true, true);
         fixture.view->pc_text_check->setChecked(false);
         QCOMPARE(fixture.view->grid->size(), QSize(640, 368));
-        QCOMPARE(fixture.view->size(), QSize(656, 507));
+        QCOMPARE(fixture.view->size(), QSize(656, 540));
     }
 
     void the_grid_and_the_window_grow_to_fit_data() { add_shapes(); }
@@ -83,7 +84,7 @@ class PcTextShapeTest : public QObject {
         fixture.choose(true, nine_dot, aspect);
         QCOMPARE(fixture.view->grid->size(), grid_size);
         const QSize grown = grid_size - QSize(640, 368);
-        QCOMPARE(fixture.view->size(), QSize(656, 507) + grown);
+        QCOMPARE(fixture.view->size(), QSize(656, 540) + grown);
         QCOMPARE(fixture.view->grid_area->geometry(), QRect(QPoint(8, 8), grid_size));
         // The rows below keep their distance from the grid, the right group
         // from the right edge.
@@ -91,7 +92,7 @@ class PcTextShapeTest : public QObject {
                  charts.translated(grown.width(), grown.height()));
         QCOMPARE(fixture.view->pc_text_check->geometry(), pc_text.translated(0, grown.height()));
         fixture.choose(true, false, false);
-        QCOMPARE(fixture.view->size(), QSize(656, 507));
+        QCOMPARE(fixture.view->size(), QSize(656, 540));
     }
 
     // Each cell's far corner, in the shape, is that cell's, and a click there
@@ -123,6 +124,52 @@ class PcTextShapeTest : public QObject {
         QCOMPARE(outline.topLeft(), grid->cell_rect({65, 16}).topLeft());
         QCOMPARE(outline.bottomRight(), grid->cell_rect({79, 22}).bottomRight());
         QCOMPARE(outline.bottomRight() + QPoint(1, 1), QPoint(grid->width(), grid->height()));
+    }
+
+    // The pixels are worked out here from the shape's rule, not asked of the
+    // grid: the last of cell (44, 7) and the first of (45, 8) past it.
+    void the_status_line_names_the_cell_under_the_pointer_data() {
+        QTest::addColumn<bool>("nine_dot");
+        QTest::addColumn<bool>("aspect");
+        QTest::addColumn<QPoint>("last_of_44_7");
+        QTest::addColumn<QSize>("grid_size");
+        QTest::newRow("plain") << false << false << QPoint(359, 127) << QSize(640, 368);
+        QTest::newRow("nine-pixel cells") << true << false << QPoint(404, 127) << QSize(720, 368);
+        // Drawn line 153 shows text line 153 x 5/6 = 127.5, 154 line 128.3.
+        QTest::newRow("aspect") << false << true << QPoint(359, 153) << QSize(640, 442);
+        // Drawn line 172 shows text line 172 x 20/27 = 127.4, 173 line 128.1.
+        QTest::newRow("nine-pixel cells and aspect")
+            << true << true << QPoint(404, 172) << QSize(720, 497);
+    }
+    void the_status_line_names_the_cell_under_the_pointer() {
+        QFETCH(bool, nine_dot);
+        QFETCH(bool, aspect);
+        QFETCH(QPoint, last_of_44_7);
+        QFETCH(QSize, grid_size);
+        ShapeFixture fixture;
+        fixture.choose(true, nine_dot, aspect);
+        WholeScreenGrid* grid = fixture.view->grid;
+        const QLabel* status = fixture.view->status_line;
+        const QPoint last_pixel(grid_size.width() - 1, grid_size.height() - 1);
+        const struct {
+            QPoint place;
+            QString words_start;
+        } moves[] = {
+            {{0, 0}, QStringLiteral("x 0, y 0: ")},
+            {last_of_44_7, QStringLiteral("x 44, y 7: ")},
+            {last_of_44_7 + QPoint(1, 1), QStringLiteral("x 45, y 8: ")},
+            {last_pixel, QStringLiteral("x 79, y 22: ")},
+            {last_pixel + QPoint(1, 1), QStringLiteral("Point at a cell to name it.")},
+            {last_of_44_7, QStringLiteral("x 44, y 7: ")},
+        };
+        for (const auto& move : moves) {
+            move_pointer_to(grid, move.place);
+            QVERIFY2(status->text().startsWith(move.words_start),
+                     qPrintable(QStringLiteral("at (%1, %2): %3")
+                                    .arg(move.place.x())
+                                    .arg(move.place.y())
+                                    .arg(status->text())));
+        }
     }
 
     // The window's picture is the toolkit-free one, and the export the very

@@ -4,6 +4,7 @@
 // the status line names the cell under the pointer.
 
 #include "support/form_fixture.h"
+#include "support/pointer_moves.h"
 #include "window/main_window/tool_panel_widgets.h"
 #include "window/main_window/viewport.h"
 #include "window/whole_screen/whole_screen_form.h"
@@ -21,9 +22,13 @@ using namespace tilvern;
 
 namespace {
 
+// The whole-screen window beside the main window, on a screen with room for
+// both (set by the test's registration): a pointer's events go to the
+// window on top where they overlap.
 struct PointingFixture : FormFixture {
     PointingFixture() {
         start();
+        form->move(0, 0);
         form->show();
         QTest::mouseClick(form->whole_screen_button, Qt::LeftButton);
         view = form->whole_screen();
@@ -46,12 +51,8 @@ struct PointingFixture : FormFixture {
 
 QPoint middle_of(QPoint cell) { return ScreenGeometry().cell_rect({cell.x(), cell.y()}).center(); }
 
-// The toolkit drops a move to where the pointer already is, as it is when
-// an earlier test's window stood at the same place: so the pointer crosses
-// the cell to its middle.
 void point_at(WholeScreenGrid* grid, QPoint cell) {
-    QTest::mouseMove(grid, ScreenGeometry().cell_rect({cell.x(), cell.y()}).topLeft());
-    QTest::mouseMove(grid, middle_of(cell));
+    move_pointer_across(grid, ScreenGeometry().cell_rect({cell.x(), cell.y()}), middle_of(cell));
 }
 
 QString accessible_name(QWidget* widget) {

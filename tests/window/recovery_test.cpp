@@ -4,12 +4,15 @@
 
 #include "document/recovery_record.h"
 #include "session/recovery_folder.h"
+#include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
 #include "window/main_window/recovery_offer.h"
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <QDateTime>
@@ -89,6 +92,24 @@ void draw_a_cell(FormFixture& fixture, int value) {
         screen.screen_chr(1, 1) = static_cast<std::uint8_t>(value);
     });
 }
+
+// A user with no account, who stands for any other user of the machine.
+constexpr uid_t another_uid = 4321;
+
+bool give_to(const QString& path, uid_t owner) {
+    return ::lchown(QFile::encodeName(path).constData(), owner, FileModesBite::group()) == 0;
+}
+
+bool set_mode(const QString& path, mode_t mode) {
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// What another user leaves in a state folder they can reach.
+enum class Planted {
+    nothing,
+    others_recovery_file, // a recovery file of theirs, checksum and all, for ~/.bashrc
+    others_link,          // the state folder, a link of theirs to the user's Documents
+};
 
 } // namespace
 
@@ -338,6 +359,8 @@ class RecoveryTest : public QObject {
         other_version[8] = 2;
         QTest::newRow("another version") << QByteArray::fromStdString(other_version);
         QTest::newRow("a screen file") << QByteArray(3680, 'x');
+        QTest::newRow("a time no date shows") << QByteArray::fromStdString(recovery_file_bytes(
+            {patterned_screen(3), "found.bin", std::numeric_limits<std::int64_t>::max()}));
         QTest::newRow("empty") << QByteArray();
     }
     void an_unreadable_file_is_removed_with_a_warning() {
@@ -383,6 +406,123 @@ class RecoveryTest : public QObject {
         QCOMPARE(folder_names(fixture),
                  (QStringList{QFileInfo(fixture.recovery->own_file()).fileName(),
                               QFileInfo(fixture.recovery->own_file()).fileName() + ".lock"}));
+    }
+
+    // Which state folder recovery trusts: only one that, with the state home
+    // above it, is the user's (or root's) and closed to group and others,
+    // reached by no link of another user's. Elsewhere the start warns once
+    // and keeps nothing; another user's recovery file is neither offered
+    // nor removed, and a link leads nowhere.
+    void only_a_state_folder_closed_to_others_keeps_recovery_data() {
+        QTest::addColumn<mode_t>("state_home_mode");
+        QTest::addColumn<bool>("state_home_users");
+        QTest::addColumn<mode_t>("folder_mode");
+        QTest::addColumn<int>("planted");
+        QTest::addColumn<QString>("open_to_others"); // "home", "folder" or none
+        QTest::addColumn<bool>("keeps");
+        QTest::newRow("the user's own")
+            << mode_t{0700} << true << mode_t{0700} << int(Planted::nothing) << QString() << true;
+        QTest::newRow("a state home others may write to, as /tmp")
+            << mode_t{01777} << false << mode_t{0700} << int(Planted::others_recovery_file)
+            << QStringLiteral("home") << false;
+        QTest::newRow("a state folder its group may write to")
+            << mode_t{0700} << true << mode_t{0770} << int(Planted::nothing)
+            << QStringLiteral("folder") << false;
+        QTest::newRow("another user's recovery file")
+            << mode_t{0700} << true << mode_t{0700} << int(Planted::others_recovery_file)
+            << QString() << true;
+        QTest::newRow("another user's link for the state folder")
+            << mode_t{0700} << true << mode_t{0700} << int(Planted::others_link)
+            << QStringLiteral("folder") << false;
+    }
+    void only_a_state_folder_closed_to_others_keeps_recovery() {
+        QFETCH(mode_t, state_home_mode);
+        QFETCH(bool, state_home_users);
+        QFETCH(mode_t, folder_mode);
+        QFETCH(int, planted);
+        QFETCH(QString, open_to_others);
+        QFETCH(bool, keeps);
+        if (::geteuid() != 0) {
+            QSKIP("only root can leave files and folders of other users here");
+        }
+        FormFixture fixture;
+        fixture.open_program_folder(0700, true);
+        const QString state_home = QFile::decodeName(fixture.state_home.path());
+        const QString folder = fixture.recovery_folder();
+        const QString documents =
+            QFile::decodeName(fixture.temporary_folder.path()) + QStringLiteral("/Documents");
+        const QString planted_file = QDir(folder).filePath(QStringLiteral("1-1.recovery"));
+        QVERIFY(give_to(state_home, state_home_users ? FileModesBite::user() : 0));
+        QVERIFY(set_mode(state_home, state_home_mode));
+        if (Planted(planted) == Planted::others_link) {
+            QVERIFY(QDir().mkpath(documents));
+            QVERIFY(give_to(documents, FileModesBite::user()));
+            QVERIFY(set_mode(documents, 0755));
+            for (const QString& name :
+                 {QStringLiteral("report.recovery"), QStringLiteral("plan.recovery.txt")}) {
+                QVERIFY(write_file_bytes(QFile::encodeName(documents + u'/' + name), "mine"));
+                QVERIFY(give_to(documents + u'/' + name, FileModesBite::user()));
+            }
+            QVERIFY(QFile::link(documents, folder));
+            QVERIFY(give_to(folder, another_uid));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(give_to(folder, FileModesBite::user()));
+            QVERIFY(set_mode(folder, folder_mode));
+        }
+        if (Planted(planted) == Planted::others_recovery_file) {
+            const std::string bytes =
+                recovery_file_bytes({patterned_screen(3), "/home/user/.bashrc", 0});
+            QVERIFY(write_file_bytes(QFile::encodeName(planted_file),
+                                     QByteArray::fromStdString(bytes)));
+            QVERIFY(give_to(planted_file, another_uid));
+            QVERIFY(give_to(folder, state_home_users ? FileModesBite::user() : another_uid));
+        }
+        const auto listing = [](const QString& path) {
+            return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        };
+        const QStringList documents_before = listing(documents);
+        const QStringList folder_before = listing(folder);
+
+        QList<RecordedMessage> shown;
+        bool own_file_written = false;
+        {
+            const FileModesBite modes_bite;
+            if (!modes_bite.holds()) {
+                QSKIP("root cannot act as the user nobody here");
+            }
+            fixture.start_keeping_recovery();
+            shown = fixture.messages.shown;
+            draw_a_cell(fixture, 1);
+            QTest::qWait(20);
+            own_file_written = own_file_there(fixture);
+            fixture.form.reset();
+            fixture.recovery.reset();
+        }
+        const QString warned_folder = open_to_others == QStringLiteral("home")     ? state_home
+                                      : open_to_others == QStringLiteral("folder") ? folder
+                                                                                   : QString();
+        const QList<RecordedMessage> expected =
+            warned_folder.isEmpty()
+                ? QList<RecordedMessage>{}
+                : QList<RecordedMessage>{{MessageIcon::warning,
+                                          QStringLiteral("Unsaved work cannot be kept for "
+                                                         "recovery: ") +
+                                              warned_folder +
+                                              QStringLiteral(" may be written by others."),
+                                          MessageButtons::ok}};
+        QCOMPARE(shown, expected);
+        QCOMPARE(own_file_written, keeps);
+        QCOMPARE(listing(documents), documents_before);
+        if (Planted(planted) == Planted::others_link) {
+            QCOMPARE(QFileInfo(documents).permissions() & QFileDevice::ReadOther,
+                     QFileDevice::ReadOther); // its mode as it was
+        } else {
+            QCOMPARE(listing(folder), folder_before);
+        }
+        if (Planted(planted) == Planted::others_recovery_file) {
+            QVERIFY(QFile::exists(planted_file));
+        }
     }
 
     void a_running_editors_file_is_not_offered() {

@@ -1,6 +1,8 @@
 // Where the whole-screen window opens on a 1280 x 1024 screen (the offscreen
 // platform's screen, set by the test's registration): beside the main
-// window where there is room, else in the middle; never off the screen, at
+// window where there is room, else against an edge of the screen, covering
+// less of it than the middle would (window_placement_test holds the rule);
+// never off the screen, at
 // twice the pixel density too, where it is larger than the screen and its
 // grid scrolls inside it; and where the user moved it, it stays.
 
@@ -52,7 +54,7 @@ class WholeScreenPlacementTest : public QObject {
         QTest::newRow("main at the right") << QPoint(700, 100) << "left";
         QTest::newRow("main at the top middle") << QPoint(350, 0) << "below";
         QTest::newRow("main at the bottom middle") << QPoint(350, 640) << "above";
-        QTest::newRow("main in the middle") << QPoint(351, 323) << "middle";
+        QTest::newRow("main in the middle") << QPoint(351, 323) << "an edge";
     }
     void beside_the_main_window_where_there_is_room() {
         if (doubled()) {
@@ -66,8 +68,8 @@ class WholeScreenPlacementTest : public QObject {
         WholeScreenForm& view = fixture.open();
         const QRect frame = view.frameGeometry();
         QVERIFY(fixture.available().contains(frame));
-        QVERIFY(!frame.intersects(main) || side == "middle");
-        QCOMPARE(view.size(), QSize(656, 507));
+        QVERIFY(!frame.intersects(main) || side == "an edge");
+        QCOMPARE(view.size(), QSize(656, 540));
         if (side == "right") {
             QCOMPARE(frame.left(), main.right() + 1);
             QCOMPARE(frame.top(), main.top());
@@ -81,8 +83,15 @@ class WholeScreenPlacementTest : public QObject {
             QCOMPARE(frame.bottom(), main.top() - 1);
             QCOMPARE(frame.left(), main.left());
         } else {
-            QVERIFY(qAbs(frame.center().x() - fixture.available().center().x()) <= 2);
-            QVERIFY(qAbs(frame.center().y() - fixture.available().center().y()) <= 2);
+            const QRect area = fixture.available();
+            QVERIFY(frame.left() == area.left() || frame.right() == area.right() ||
+                    frame.top() == area.top() || frame.bottom() == area.bottom());
+            QRect middle = frame;
+            middle.moveCenter(area.center());
+            const QRect covered = frame & main;
+            const QRect covered_from_the_middle = middle & main;
+            QVERIFY(covered.width() * covered.height() <
+                    covered_from_the_middle.width() * covered_from_the_middle.height());
         }
     }
 

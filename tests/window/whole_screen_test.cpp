@@ -201,7 +201,8 @@ class WholeScreenTest : public QObject {
     }
 
     // Tab runs through the rows of controls as they are read, row by row,
-    // and then to the grid's scroll area, whose keys scroll it.
+    // and then to the grid's scroll area, whose keys scroll it. The flips
+    // take it once a block is selected.
     void tab_runs_through_the_controls_in_their_rows() {
         WholeScreenFixture fixture;
         fixture.start();
@@ -219,7 +220,8 @@ class WholeScreenTest : public QObject {
         QCOMPARE(visited,
                  (QStringList{"pc_text_check", "export_art_button", "import_art_button",
                               "export_button", "blink_check", "big_text_button", "charts_button",
-                              "nine_dot_check", "aspect_check", "whole_screen_grid_area"}));
+                              "nine_dot_check", "aspect_check", "point_mode_radio",
+                              "paint_mode_radio", "select_mode_radio", "whole_screen_grid_area"}));
     }
 
     void the_window_closes_with_the_main_window() {

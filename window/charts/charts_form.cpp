@@ -2,6 +2,7 @@
 
 #include "window/charts/chart_grid.h"
 #include "window/controls/controls.h"
+#include "window/controls/kept_place.h"
 #include "window/main_window/picker_widgets.h"
 #include "window/pictures/fonts.h"
 #include "window/pictures/screen_picture.h"
@@ -66,7 +67,7 @@ void follow_pointer(ChartGrid* chart, QLabel* status) {
 
 } // namespace
 
-ChartsForm::ChartsForm(QWidget* owner, PickerWidgets& pickers)
+ChartsForm::ChartsForm(QWidget* owner, PickerWidgets& pickers, WindowSettings& settings)
     : QWidget(owner, fixed_window_flags),
       character_chart(make_chart(this, ChartKind::characters, zoom_for(owner), margin)),
       character_status(make_status(this, "character_status", character_chart)),
@@ -85,17 +86,10 @@ ChartsForm::ChartsForm(QWidget* owner, PickerWidgets& pickers)
     connect(attribute_chart, &ChartGrid::value_clicked, &pickers, &PickerWidgets::pick_attribute);
     connect(attribute_chart, &ChartGrid::value_double_clicked, &pickers,
             &PickerWidgets::copy_attribute);
+    keep_place(this, QStringLiteral("charts"), settings, [this] { centre_on_screen(this); });
 }
 
 void ChartsForm::set_blinking(bool blinking) { attribute_chart->set_blinking(blinking); }
-
-void ChartsForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!shown_before_) {
-        shown_before_ = true;
-        centre_on_screen(this);
-    }
-}
 
 void ChartsForm::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {

@@ -7,6 +7,8 @@
 // `colour_box` and the bars; a double-click also copies it into the tool
 // panel's `chr_box` or `clr_box`.
 
+#include "window/controls/window_settings.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -20,9 +22,10 @@ class ChartsForm : public QWidget {
     Q_OBJECT
 
   public:
-    // A window of its own that owner owns, picking with pickers. The charts
-    // are drawn twice as large where the screen has room for that.
-    ChartsForm(QWidget* owner, PickerWidgets& pickers);
+    // A window of its own that owner owns, picking with pickers, its place
+    // kept in settings. The charts are drawn twice as large where the
+    // screen has room for that.
+    ChartsForm(QWidget* owner, PickerWidgets& pickers, WindowSettings& settings);
 
     ChartGrid* const character_chart;
     QLabel* const character_status;
@@ -33,11 +36,9 @@ class ChartsForm : public QWidget {
     void set_blinking(bool blinking);
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    bool shown_before_ = false;
 };
 
 } // namespace tilvern

@@ -22,7 +22,8 @@ enum class ControlKind {
     outline,   // a one-pixel frame drawn over the control beneath it
     tile_grid, // the 15 x 7 tiles, sized by themselves
     check_box,
-    screen_grid, // the whole screen's cells, scrolled where the window is too small for them
+    radio_button, // one of the radio buttons of its parent, of which one is checked
+    screen_grid,  // the whole screen's cells, scrolled where the window is too small for them
     // a picture larger than its place, scrolled
     scroll_area,
     drop_down, // a list of choices, the one chosen shown

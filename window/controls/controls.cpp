@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 namespace tilvern {
@@ -118,6 +119,14 @@ QCheckBox* make_check_box(QWidget* parent, const ControlLayout& layout) {
     assert(layout.kind == ControlKind::check_box);
     return make_check_box(parent, name_of(layout).c_str(), text_of(layout.caption),
                           place_of(layout));
+}
+
+QRadioButton* make_radio_button(QWidget* parent, const ControlLayout& layout) {
+    assert(layout.kind == ControlKind::radio_button);
+    auto* button = named(new QRadioButton(text_of(layout.caption), parent), name_of(layout).c_str(),
+                         place_of(layout));
+    button->setToolTip(text_of(layout.tool_tip));
+    return button;
 }
 
 QScrollBar* make_scroll_bar(QWidget* parent, const ControlLayout& layout) {

@@ -11,6 +11,7 @@
 #include <QString>
 
 class QCheckBox;
+class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,8 @@ QPushButton* make_button(QWidget* parent, const ControlLayout& layout);
 QLineEdit* make_box(QWidget* parent, const ControlLayout& layout);
 QLabel* make_label(QWidget* parent, const ControlLayout& layout); // a label or an auto-label
 QCheckBox* make_check_box(QWidget* parent, const ControlLayout& layout);
+// A radio button of fixed size with its tool tip, unchecked.
+QRadioButton* make_radio_button(QWidget* parent, const ControlLayout& layout);
 QScrollBar* make_scroll_bar(QWidget* parent, const ControlLayout& layout);
 QRect place_of(const ControlLayout& layout);
 // A table's text (a caption, a tool tip), which is Latin-1, as the toolkit's.

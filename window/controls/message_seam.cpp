@@ -1,5 +1,8 @@
 #include "window/controls/message_seam.h"
 
+#include "window/platform/window_manager_frame.h"
+
+#include <QDialogButtonBox>
 #include <QMessageBox>
 
 namespace tilvern {
@@ -36,6 +39,11 @@ std::unique_ptr<QMessageBox> build_message_box(QWidget* parent, MessageIcon icon
     box->setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::yes_no_default_no) {
         box->setDefaultButton(QMessageBox::No); // which takes the focus as the box opens
+    }
+    // The box sizes itself to its layout as it opens, whatever it was given;
+    // the row of buttons spans the layout, and widens it.
+    if (auto* button_row = box->findChild<QDialogButtonBox*>()) {
+        button_row->setMinimumWidth(title_bar_width(box.get(), message_title));
     }
     return box;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The one way the program shows a message box: every box is titled
 // "Tilvern" and carries one icon and either OK or Yes and No, of which Yes
-// is the default button unless the buttons name No. The window
+// is the default button unless the buttons name No; it is at least as wide
+// as its title bar needs to show the title whole. The window
 // holds a MessageSeam and never builds a QMessageBox itself, so tests can
 // record what would be shown and answer questions without a modal loop.
 

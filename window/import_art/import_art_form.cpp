@@ -2,8 +2,8 @@
 
 #include "art_files/art_file_reading.h"
 #include "art_files/import_boxes.h"
-#include "document/code_page_437.h"
 #include "formats/format_table.h"
+#include "window/controls/code_page_437_text.h"
 #include "window/controls/controls.h"
 #include "window/controls/focus_order.h"
 #include "window/import_art/art_picture_view.h"
@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 
 namespace tilvern {
 namespace {
@@ -42,18 +43,8 @@ QScrollArea* make_picture_area(QWidget* form) {
     return area;
 }
 
-// A SAUCE field's code page 437 bytes as the characters they show.
-QString text_of_sauce_field(const std::string& bytes) {
-    QString text;
-    for (const char byte : bytes) {
-        const char32_t character = code_page_437_character(static_cast<std::uint8_t>(byte));
-        text.append(QString::fromUcs4(&character, 1));
-    }
-    return text;
-}
-
 QString quoted_field(const QString& name, const std::string& bytes) {
-    return name + QStringLiteral(" \u201C") + text_of_sauce_field(bytes) + QStringLiteral("\u201D");
+    return name + QStringLiteral(" \u201C") + code_page_437_text(bytes) + QStringLiteral("\u201D");
 }
 
 std::string text_of(const QLineEdit* box) { return box->text().toStdString(); }
@@ -94,16 +85,24 @@ ImportArtForm::ImportArtForm(QWidget* parent, std::vector<std::uint8_t> file, Ar
       to_column_box(make_import_box(this, "to_column_box", "to_column_label")),
       to_row_box(make_import_box(this, "to_row_box", "to_row_label")),
       width_box(make_import_box(this, "width_box", "width_label")),
+      columns_box(make_import_box(this, "columns_box", "columns_label")),
+      rows_box(make_import_box(this, "rows_box", "rows_label")),
       from_column_why(make_why_label(this, "from_column_why")),
       from_row_why(make_why_label(this, "from_row_why")),
       to_column_why(make_why_label(this, "to_column_why")),
       to_row_why(make_why_label(this, "to_row_why")), width_why(make_why_label(this, "width_why")),
+      columns_why(make_why_label(this, "columns_why")), rows_why(make_why_label(this, "rows_why")),
       import_button(make_button(this, import_art_control("import_button"))),
       cancel_button(make_button(this, import_art_control("cancel_button"))), file_(std::move(file)),
       art_(std::make_shared<const Art>(std::move(art))) {
     setObjectName(QStringLiteral("import_art_form"));
     setWindowTitle(QStringLiteral("Tilvern - import art"));
-    setWindowIcon(tilvern_icon());
+    // Over a window it shows that window's icon. Each icon drawn afresh
+    // would leave its pictures at every size the window system asks for in
+    // the toolkit's pixmap cache, some 16 KiB an import.
+    if (parent == nullptr) {
+        setWindowIcon(tilvern_icon());
+    }
     setFont(dialog_font());
     setFixedSize(import_art_client_size);
     setModal(true);
@@ -113,11 +112,14 @@ ImportArtForm::ImportArtForm(QWidget* parent, std::vector<std::uint8_t> file, Ar
         box->setText(QStringLiteral("0"));
     }
     width_box->setText(QString::number(art_->width()));
+    columns_box->setText(QString::number(art_->width()));
+    rows_box->setText(QString::number(art_->height()));
     width_box->setEnabled(art_->format() == FileFormat::binary_text);
     set_focus_order(this, import_art_layout);
     show_art();
 
-    for (QLineEdit* box : {from_column_box, from_row_box, to_column_box, to_row_box}) {
+    for (QLineEdit* box :
+         {from_column_box, from_row_box, to_column_box, to_row_box, columns_box, rows_box}) {
         connect(box, &QLineEdit::textChanged, this, &ImportArtForm::check_boxes);
     }
     connect(width_box, &QLineEdit::textChanged, this, &ImportArtForm::read_again_at_width);
@@ -133,21 +135,34 @@ std::optional<ArtPlacement> ImportArtForm::placement() const {
         read_import_box(text_of(from_row_box), from_row_range(*art_));
     const std::optional<int> to_column = read_import_box(text_of(to_column_box), to_column_range());
     const std::optional<int> to_row = read_import_box(text_of(to_row_box), to_row_range());
+    const std::optional<int> columns = read_import_box(text_of(columns_box), columns_range(*art_));
+    const std::optional<int> rows = read_import_box(text_of(rows_box), rows_range(*art_));
     const bool width_read = art_->format() != FileFormat::binary_text ||
                             read_import_box(text_of(width_box), width_range()).has_value();
-    if (!from_column || !from_row || !to_column || !to_row || !width_read) {
+    if (!from_column || !from_row || !to_column || !to_row || !columns || !rows || !width_read) {
         return std::nullopt;
     }
-    return ArtPlacement{{*from_column, *from_row}, {*to_column, *to_row}};
+    return ArtPlacement{{*from_column, *from_row}, {*to_column, *to_row}, {*columns, *rows}};
 }
 
+// Columns and Rows that held all of the art go on holding all of it.
 void ImportArtForm::read_again_at_width() {
     const std::optional<int> width = read_import_box(text_of(width_box), width_range());
     if (width && *width != art_->width()) {
         ArtReading reading = read_format(FileFormat::binary_text, file_, {*width});
         // A width in range is always read.
         assert(reading.succeeded());
+        const bool all_columns = columns_box->text() == QString::number(art_->width());
+        const bool all_rows = rows_box->text() == QString::number(art_->height());
         art_ = std::make_shared<const Art>(std::move(reading).art());
+        const QSignalBlocker columns_quiet(columns_box);
+        const QSignalBlocker rows_quiet(rows_box);
+        if (all_columns) {
+            columns_box->setText(QString::number(art_->width()));
+        }
+        if (all_rows) {
+            rows_box->setText(QString::number(art_->height()));
+        }
         show_art();
         return;
     }
@@ -166,15 +181,19 @@ void ImportArtForm::check_boxes() {
     const std::optional<int> from_row = checked(from_row_box, from_row_why, from_row_range(*art_));
     const std::optional<int> to_column = checked(to_column_box, to_column_why, to_column_range());
     const std::optional<int> to_row = checked(to_row_box, to_row_why, to_row_range());
+    const std::optional<int> columns = checked(columns_box, columns_why, columns_range(*art_));
+    const std::optional<int> rows = checked(rows_box, rows_why, rows_range(*art_));
     const bool width_read = art_->format() != FileFormat::binary_text ||
                             checked(width_box, width_why, width_range()).has_value();
-    const bool all_read = from_column && from_row && to_column && to_row && width_read;
+    const bool all_read =
+        from_column && from_row && to_column && to_row && columns && rows && width_read;
     import_button->setEnabled(all_read);
     if (!all_read) {
         picture->set_outline(std::nullopt);
         return;
     }
-    const ArtArea taken = cells_taken(*art_, {*from_column, *from_row}, {*to_column, *to_row});
+    const ArtArea taken =
+        cells_taken(*art_, {*from_column, *from_row}, {*to_column, *to_row}, {*columns, *rows});
     picture->set_outline(taken);
     const QRect outline = ArtPictureView::pixel_rect(taken);
     picture_area->ensureVisible(outline.left(), outline.top(), 8, 16);

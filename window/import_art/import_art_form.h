@@ -3,12 +3,14 @@
 // import_art_layout.h: the art in PC text mode, scrolled when larger than
 // its place; a line naming its format, its size in cells and what its SAUCE
 // record says of it; and the boxes that say which art cell goes to which
-// screen cell, the cells that will be taken outlined as they change. Width,
+// screen cell and how many of the art's columns and rows to take (all of
+// them at first), the cells that will be taken outlined as they change. Width,
 // for binary text alone, reads the file again at that many cells a row.
 // "Import" is refused, and the box says why beside it, while a box holds no
 // whole number in its range. The window only chooses; the import is the
 // caller's.
 
+#include "art_files/import_boxes.h"
 #include "formats/art.h"
 #include "formats/screen_art.h"
 
@@ -28,10 +30,12 @@ namespace tilvern {
 
 class ArtPictureView;
 
-// The art's cell that goes to the screen's cell: what Import takes.
+// The art's cell that goes to the screen's cell, and how many columns and
+// rows from it: what Import takes.
 struct ArtPlacement {
     CellPosition from;
     CellPosition to;
+    CellCount most;
 };
 
 class ImportArtForm : public QDialog {
@@ -50,11 +54,15 @@ class ImportArtForm : public QDialog {
     QLineEdit* const to_column_box;
     QLineEdit* const to_row_box;
     QLineEdit* const width_box;
+    QLineEdit* const columns_box;
+    QLineEdit* const rows_box;
     QLabel* const from_column_why;
     QLabel* const from_row_why;
     QLabel* const to_column_why;
     QLabel* const to_row_why;
     QLabel* const width_why;
+    QLabel* const columns_why;
+    QLabel* const rows_why;
     QPushButton* const import_button;
     QPushButton* const cancel_button;
 

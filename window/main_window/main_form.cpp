@@ -140,7 +140,7 @@ void MainForm::save_screen_command() {
 void MainForm::show_whole_screen() {
     if (whole_screen_ == nullptr) {
         whole_screen_ = new WholeScreenForm(this, session_, *tool_panel, *pickers, *file_path,
-                                            messages_, file_dialogs_);
+                                            messages_, file_dialogs_, *window_settings_);
         // It shows each undo and redo, and takes their keys too.
         undo_controls->take_keys_in(whole_screen_);
     }

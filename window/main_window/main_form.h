@@ -10,6 +10,7 @@
 #include "window/controls/file_dialog_seam.h"
 #include "window/controls/message_seam.h"
 #include "window/controls/path_box.h"
+#include "window/controls/window_settings.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -56,6 +57,10 @@ class MainForm : public QWidget {
     // then keeps keeper's recovery file up to date with the file box. A close
     // that quits ends the keeper.
     void keep_recovery(RecoveryKeeper& keeper);
+    // Before the whole-screen window is first opened: the windows it opens,
+    // itself among them, keep their places and looks in settings, which
+    // outlives the main window. Without it they keep nothing.
+    void keep_windows_in(WindowSettings& settings) { window_settings_ = &settings; }
     // The whole-screen window, made when it is first opened (null before).
     WholeScreenForm* whole_screen() const { return whole_screen_; }
 
@@ -77,6 +82,8 @@ class MainForm : public QWidget {
     const SetupFilePlace setup_file_place_;
     WholeScreenForm* whole_screen_ = nullptr;
     RecoveryKeeper* recovery_ = nullptr;
+    WindowSettings nothing_kept_;
+    WindowSettings* window_settings_ = &nothing_kept_;
 };
 
 } // namespace tilvern

@@ -13,8 +13,17 @@ QString restore_question(std::int64_t written) {
         .arg(local.toString(QStringLiteral("HH:mm")), local.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
+QString folder_open_to_others_warning(const QString& folder) {
+    return QStringLiteral("Unsaved work cannot be kept for recovery: %1 may be written by others.")
+        .arg(folder);
+}
+
 void offer_recovery_files(RecoveryKeeper& keeper, MessageSeam& messages,
                           const std::function<void(const RecoveryRecord&)>& restore) {
+    if (!keeper.folder_open_to_others().isEmpty()) {
+        messages.warn(folder_open_to_others_warning(keeper.folder_open_to_others()));
+        return;
+    }
     for (LeftRecoveryFile& file : left_recovery_files(keeper.folder())) {
         const std::optional<std::string> bytes = read_recovery_file(file.path);
         const RecoveryReading reading = read_recovery_bytes(bytes.value_or(std::string()));

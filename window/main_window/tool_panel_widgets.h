@@ -37,6 +37,8 @@ class ToolPanelWidgets : public QObject {
 
     // Writes each box that boxes fills; the others keep their texts.
     void fill(const PointedBoxes& boxes);
+    // The boxes' texts, as Do takes them.
+    ToolBoxTexts texts() const;
 
     // The pickers' copies: the value goes into `chr_box` or `clr_box` as if
     // typed, whatever the tool.
@@ -68,7 +70,6 @@ class ToolPanelWidgets : public QObject {
   private:
     void apply(const ToolPanelSetup& setup);
     void set_texts(const ToolBoxTexts& texts);
-    ToolBoxTexts texts() const;
     void press_tool_button(int index);
     void run_do();
 

@@ -10,6 +10,8 @@
 #include <thread>
 #include <xcb/xcb.h>
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -136,6 +138,17 @@ std::optional<QMargins> window_manager_frame(QWidget* window) {
     const qreal ratio = window->windowHandle()->devicePixelRatio();
     return QMargins(logical(frame->left(), ratio), logical(frame->top(), ratio),
                     logical(frame->right(), ratio), logical(frame->bottom(), ratio));
+}
+
+int title_bar_width(QWidget* window, const QString& title) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    constexpr int line_margins = 8;
+    const std::optional<QMargins> frame = window_manager_frame(window);
+    const int bar_height = frame ? frame->top() : metrics.height() + line_margins;
+    constexpr int icon_and_buttons = 4;
+    return metrics.horizontalAdvance(title) + (icon_and_buttons + 1) * bar_height;
 }
 
 } // namespace tilvern

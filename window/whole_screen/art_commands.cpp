@@ -4,7 +4,10 @@
 #include "art_files/art_file_reading.h"
 #include "formats/format_table.h"
 #include "formats/screen_art.h"
+#include "tools/cell_block.h"
+#include "window/art_details/art_details_form.h"
 #include "window/controls/controls.h"
+#include "window/controls/kept_place.h"
 #include "window/import_art/import_art_form.h"
 
 #include <string_view>
@@ -54,6 +57,22 @@ CalendarDate today() {
     return {date.year(), date.month(), date.day()};
 }
 
+ArtDetails details_of(const Art& art) {
+    const std::optional<SauceInfo>& sauce = art.sauce();
+    return sauce ? ArtDetails{sauce->title, sauce->author, sauce->group} : ArtDetails{};
+}
+
+// The details the user gives for the art, offering details; nothing when
+// the user cancels.
+std::optional<ArtDetails> ask_details(QWidget* parent, const ArtDetails& details) {
+    ArtDetailsForm form(parent, details);
+    centre_on_screen(&form);
+    if (form.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return form.details();
+}
+
 } // namespace
 
 // Every extension an art format is read by, in one filter.
@@ -80,7 +99,8 @@ QStringList export_art_filters() {
 }
 
 void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& messages,
-                        FileDialogSeam& file_dialogs, const QByteArray& screen_path) {
+                        FileDialogSeam& file_dialogs, const QByteArray& screen_path,
+                        ArtDetails& details, WindowSettings& settings) {
     const std::optional<QString> path = file_dialogs.ask_open_path(
         parent, QStringLiteral("Import art"),
         QFileInfo(QFile::decodeName(screen_path)).absolutePath(), import_art_filters());
@@ -99,7 +119,7 @@ void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& me
         return;
     }
     ImportArtForm form(parent, std::move(*file), std::move(reading).art());
-    centre_on_screen(&form);
+    keep_place(&form, QStringLiteral("import_art"), settings, [&form] { centre_on_screen(&form); });
     if (form.exec() != QDialog::Accepted) {
         return;
     }
@@ -107,23 +127,40 @@ void import_art_command(QWidget* parent, ScreenSession& session, MessageSeam& me
     if (!placement) {
         return;
     }
+    // Placed whole on a copy, the art's cells taken go on the screen alone.
+    ScreenSnapshot placed = session.screen();
+    place_art(form.art(), placement->from, placement->to, placed.screen_chr, placed.screen_clr);
+    const ArtArea taken = cells_taken(form.art(), placement->from, placement->to, placement->most);
+    const Cell to{placement->to.column, placement->to.row};
     ScreenSnapshot screen = session.screen();
-    place_art(form.art(), placement->from, placement->to, screen.screen_chr, screen.screen_clr);
+    paste_block(screen, copy_block(placed, {to, {to.x + taken.width - 1, to.y + taken.height - 1}}),
+                to);
     session.replace_screen(screen);
+    details = details_of(form.art());
 }
 
 void export_art_command(QWidget* parent, const ScreenSession& session, MessageSeam& messages,
-                        FileDialogSeam& file_dialogs, const QByteArray& screen_path) {
+                        FileDialogSeam& file_dialogs, const QByteArray& screen_path,
+                        ArtDetails& details) {
     const std::optional<ChosenFile> chosen = file_dialogs.ask_save_file(
         parent, QStringLiteral("Export art"), art_path_for(QFile::decodeName(screen_path)),
         export_art_filters());
     if (!chosen) {
         return;
     }
+    const FileFormat format = format_of(*chosen);
+    // Only the art formats have a record to hold them.
+    if (is_art(format)) {
+        const std::optional<ArtDetails> given = ask_details(parent, details);
+        if (!given) {
+            return;
+        }
+        details = *given;
+    }
     const EditorState& state = session.state();
     const ExportOutcome outcome =
-        export_art(art_of_screen(state.screen_chr, state.screen_clr), format_of(*chosen), today(),
-                   QFile::encodeName(chosen->path).toStdString());
+        export_art(art_of_screen(state.screen_chr, state.screen_clr), format, today(),
+                   QFile::encodeName(chosen->path).toStdString(), details);
     if (!outcome.written) {
         messages.report_error(art_not_saved);
     } else if (outcome.changed_cells > 0) {

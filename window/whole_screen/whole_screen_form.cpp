@@ -7,18 +7,21 @@
 #include "window/controls/cell_words.h"
 #include "window/controls/controls.h"
 #include "window/controls/focus_order.h"
+#include "window/controls/kept_place.h"
 #include "window/controls/path_box.h"
 #include "window/controls/window_placement.h"
 #include "window/main_window/tool_panel_widgets.h"
 #include "window/pictures/fonts.h"
 #include "window/pictures/picture_file.h"
 #include "window/whole_screen/art_commands.h"
+#include "window/whole_screen/block_commands.h"
 #include "window/whole_screen/whole_screen_grid.h"
 #include "window/whole_screen/whole_screen_layout.h"
 
 #include <algorithm>
 #include <chrono>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -41,6 +45,9 @@ constexpr std::chrono::milliseconds blink_phase_time(
 const QString picture_saved = QStringLiteral("Picture saved!");
 const QString picture_not_saved = QStringLiteral("Couldn't save the picture!");
 const QString status_hint = QStringLiteral("Point at a cell to name it.");
+const QString paint_hint =
+    QStringLiteral("a press paints the cell with chr and clr, a drag every cell it passes");
+const QString select_hint = QStringLiteral("a drag selects a block");
 
 QScrollArea* make_grid_area(QWidget* form, WholeScreenGrid* grid) {
     auto* area = new QScrollArea(form);
@@ -80,7 +87,7 @@ QRect place_in(const ControlLayout& control, QSize client) {
 WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
                                  ToolPanelWidgets& tool_panel, PickerWidgets& pickers,
                                  const PathBox& file_path, MessageSeam& messages,
-                                 FileDialogSeam& file_dialogs)
+                                 FileDialogSeam& file_dialogs, WindowSettings& settings)
     : QWidget(main_form, fixed_window_flags), grid_area(make_grid_area(this, new WholeScreenGrid)),
       grid(static_cast<WholeScreenGrid*>(grid_area->widget())),
       pc_text_check(make_check_box(this, whole_screen_control("pc_text_check"))),
@@ -93,8 +100,14 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
       nine_dot_check(make_check_box(this, whole_screen_control("nine_dot_check"))),
       aspect_check(make_check_box(this, whole_screen_control("aspect_check"))),
       big_text_button(make_button(this, whole_screen_control("big_text_button"))),
-      session_(session), tool_panel_(tool_panel), pickers_(pickers), file_path_(file_path),
-      messages_(messages), file_dialogs_(file_dialogs) {
+      point_mode_radio(make_radio_button(this, whole_screen_control("point_mode_radio"))),
+      paint_mode_radio(make_radio_button(this, whole_screen_control("paint_mode_radio"))),
+      select_mode_radio(make_radio_button(this, whole_screen_control("select_mode_radio"))),
+      flip_left_right_button(make_button(this, whole_screen_control("flip_left_right_button"))),
+      flip_top_bottom_button(make_button(this, whole_screen_control("flip_top_bottom_button"))),
+      blocks(new BlockCommands(*grid, session, tool_panel, messages)), session_(session),
+      tool_panel_(tool_panel), pickers_(pickers), file_path_(file_path), messages_(messages),
+      file_dialogs_(file_dialogs), settings_(settings) {
     setObjectName(QStringLiteral("whole_screen_form"));
     setWindowTitle(QStringLiteral("Tilvern - whole screen"));
     setFont(dialog_font());
@@ -104,6 +117,9 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
     charts_button->setAccessibleName(QStringLiteral("Charts"));
     big_text_button->setAccessibleName(QStringLiteral("Big text"));
     set_focus_order(this, whole_screen_layout);
+    point_mode_radio->setChecked(true);
+    flip_left_right_button->setEnabled(false);
+    flip_top_bottom_button->setEnabled(false);
     for (QCheckBox* pc_text_only : {blink_check, nine_dot_check, aspect_check}) {
         pc_text_only->setEnabled(false);
     }
@@ -116,6 +132,28 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
     connect(grid, &WholeScreenGrid::drag_ended, this, &WholeScreenForm::end_drag);
     connect(grid, &WholeScreenGrid::drag_dropped, this, &WholeScreenForm::drop_drag);
     connect(grid, &WholeScreenGrid::cell_shift_clicked, this, &WholeScreenForm::set_first_corner);
+    connect(grid, &WholeScreenGrid::press_started, this, &WholeScreenForm::start_press);
+    connect(grid, &WholeScreenGrid::press_moved, this, &WholeScreenForm::move_press);
+    connect(grid, &WholeScreenGrid::press_ended, this, &WholeScreenForm::end_press);
+    for (QRadioButton* radio : {point_mode_radio, paint_mode_radio, select_mode_radio}) {
+        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                take_mode();
+            }
+        });
+    }
+    connect(flip_left_right_button, &QPushButton::clicked, blocks->flip_left_right_action,
+            &QAction::trigger);
+    connect(flip_top_bottom_button, &QPushButton::clicked, blocks->flip_top_bottom_action,
+            &QAction::trigger);
+    connect(blocks, &BlockCommands::selection_changed, this, [this] {
+        flip_left_right_button->setEnabled(blocks->selection().has_value());
+        flip_top_bottom_button->setEnabled(blocks->selection().has_value());
+        describe(pointed_cell_);
+    });
+    connect(blocks, &BlockCommands::noticed, this, &WholeScreenForm::show_notice);
+    connect(blocks, &BlockCommands::selecting_asked, select_mode_radio,
+            [this] { select_mode_radio->setChecked(true); });
     connect(pc_text_check, &QCheckBox::toggled, this, &WholeScreenForm::show_look);
     connect(blink_check, &QCheckBox::toggled, this, &WholeScreenForm::show_blink);
     connect(nine_dot_check, &QCheckBox::toggled, this, &WholeScreenForm::show_pc_text_shape);
@@ -125,11 +163,19 @@ WholeScreenForm::WholeScreenForm(QWidget* main_form, ScreenSession& session,
     connect(charts_button, &QPushButton::clicked, this, &WholeScreenForm::show_charts);
     connect(big_text_button, &QPushButton::clicked, this, &WholeScreenForm::show_big_text);
     connect(export_art_button, &QPushButton::clicked, this, [this] {
-        export_art_command(this, session_, messages_, file_dialogs_, file_path_.path());
+        export_art_command(this, session_, messages_, file_dialogs_, file_path_.path(),
+                           art_details_);
     });
     connect(import_art_button, &QPushButton::clicked, this, [this] {
-        import_art_command(this, session_, messages_, file_dialogs_, file_path_.path());
+        import_art_command(this, session_, messages_, file_dialogs_, file_path_.path(),
+                           art_details_, settings_);
     });
+    // The look first, as it sizes the window; a place kept lies within a
+    // screen's work area, where the window fits as it is then.
+    for (QCheckBox* look : {pc_text_check, blink_check, nine_dot_check, aspect_check}) {
+        keep_check(look, QStringLiteral("whole_screen"), settings_);
+    }
+    keep_place(this, QStringLiteral("whole_screen"), settings_, [this] { fit_and_place(); });
 }
 
 void WholeScreenForm::lay_out(QSize client) {
@@ -179,14 +225,9 @@ void WholeScreenForm::fit_and_place() {
 }
 
 // Only an open window follows the session: closed, it costs a change
-// nothing. On opening it shows the screen as it is now. It is placed on its
-// first opening only, so that where the user moves it, it stays.
+// nothing. On opening it shows the screen as it is now.
 void WholeScreenForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!shown_before_) {
-        shown_before_ = true;
-        fit_and_place();
-    }
     if (!screen_changes_) {
         screen_changes_ =
             connect(&session_, &ScreenSession::screen_changed, this, &WholeScreenForm::show_screen);
@@ -210,7 +251,11 @@ void WholeScreenForm::hideEvent(QHideEvent* event) {
 // The keys its controls leave, Escape among them, come here.
 void WholeScreenForm::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
-        close();
+        if (blocks->selection()) {
+            blocks->clear_selection();
+        } else {
+            close();
+        }
         return;
     }
     QWidget::keyPressEvent(event);
@@ -282,14 +327,86 @@ void WholeScreenForm::move_viewport_to(int x, int y) {
 
 void WholeScreenForm::describe(std::optional<Cell> cell) {
     pointed_cell_ = cell;
+    blocks->set_pointed_cell(cell);
+    const QString hint = notice_.isEmpty() ? mode_hint() : notice_;
     if (!cell) {
-        set_status(status_hint);
+        set_status(mode() == PointerMode::point && notice_.isEmpty()
+                       ? status_hint
+                       : status_hint.chopped(1) + QStringLiteral("; ") + hint +
+                             QStringLiteral("."));
         return;
     }
     const EditorState& state = session_.state();
     const QString words =
         cell_words(grid->look(), *cell, state.screen_chr, state.screen_clr, blinking());
-    set_status(words + QStringLiteral("; ") + QString::fromStdString(drag_hint(state.tool)));
+    set_status(words + QStringLiteral("; ") + hint);
+}
+
+PointerMode WholeScreenForm::mode() const { return grid->mode(); }
+
+// What a press and a drag do in the mode, as the status line says it.
+QString WholeScreenForm::mode_hint() const {
+    switch (mode()) {
+    case PointerMode::point:
+        return QString::fromStdString(drag_hint(session_.state().tool));
+    case PointerMode::paint:
+        return paint_hint;
+    case PointerMode::select:
+        break;
+    }
+    const std::optional<CellArea> block = blocks->selection();
+    if (!block) {
+        return select_hint;
+    }
+    return QStringLiteral("%1 x %2 cells selected from (%3, %4)")
+        .arg(block->last.x - block->first.x + 1)
+        .arg(block->last.y - block->first.y + 1)
+        .arg(block->first.x)
+        .arg(block->first.y);
+}
+
+// A mode taken ends what a press of the last one was doing; the selection
+// lives in Select mode only.
+void WholeScreenForm::take_mode() {
+    const PointerMode mode = paint_mode_radio->isChecked()    ? PointerMode::paint
+                             : select_mode_radio->isChecked() ? PointerMode::select
+                                                              : PointerMode::point;
+    drop_drag();
+    session_.end_stroke();
+    grid->set_mode(mode);
+    if (mode != PointerMode::select) {
+        blocks->clear_selection();
+    }
+    notice_.clear();
+    describe(pointed_cell_);
+}
+
+// A refused paint is warned of at once; the press then paints nothing.
+void WholeScreenForm::start_press(Cell cell) {
+    notice_.clear();
+    if (mode() == PointerMode::select) {
+        blocks->start_selecting(cell);
+        return;
+    }
+    if (const std::optional<std::string> warning =
+            session_.start_stroke(tool_panel_.texts(), cell)) {
+        messages_.warn(QString::fromStdString(*warning));
+    }
+}
+
+void WholeScreenForm::move_press(Cell cell) {
+    if (mode() == PointerMode::select) {
+        blocks->select_to(cell);
+    } else {
+        session_.continue_stroke(cell);
+    }
+}
+
+void WholeScreenForm::end_press() { session_.end_stroke(); }
+
+void WholeScreenForm::show_notice(const QString& notice) {
+    notice_ = notice;
+    describe(pointed_cell_);
 }
 
 void WholeScreenForm::show_drag(Cell a, Cell b) {
@@ -350,7 +467,7 @@ void WholeScreenForm::export_picture() {
 // Made on first use, so that the window costs nothing until then.
 void WholeScreenForm::show_charts() {
     if (charts_ == nullptr) {
-        charts_ = new ChartsForm(this, pickers_);
+        charts_ = new ChartsForm(this, pickers_, settings_);
         charts_->set_blinking(blinking());
     }
     charts_->setWindowState(charts_->windowState() & ~Qt::WindowMinimized);
@@ -364,7 +481,8 @@ void WholeScreenForm::show_big_text() {
     if (big_text_ == nullptr) {
         big_text_ = new BigTextForm(this, session_, messages_, file_dialogs_, grid->look(),
                                     QFileInfo(QFile::decodeName(file_path_.path())).absolutePath());
-        centre_on_screen(big_text_);
+        keep_place(big_text_, QStringLiteral("big_text"), settings_,
+                   [this] { centre_on_screen(big_text_); });
     }
     big_text_->show();
     big_text_->raise();

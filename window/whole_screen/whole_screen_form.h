@@ -11,17 +11,25 @@
 // the viewport's scroll bars follow; a drag fills the selected tool's
 // coordinate boxes, as if typed, and a Shift+click its x 1 and y 1
 // (tools/pointing.h), or while the big text window is open where its
-// lettering goes. Nothing is drawn until Do. Escape closes it, as it closes a
-// dialog. Art is brought in and taken out here too (art_commands.h), and big
-// text placed (big_text_form.h).
+// lettering goes. Nothing is drawn until Do. That is the "Point" mode, the
+// one it starts in; in "Paint" a press paints the cell with chr_box and
+// clr_box, read as Do reads them, and a drag every cell it passes, one step
+// a stroke; in "Select" a drag selects a block for the block commands
+// (block_commands.h). Escape clears the selection, or without one closes the
+// window, as it closes a dialog. Art is brought in and taken out here too
+// (art_commands.h), and big text placed (big_text_form.h).
 //
 // It opens beside the main window, within the screen: where the screen is
-// smaller than the window, the grid scrolls inside it.
+// smaller than the window, the grid scrolls inside it. It keeps its place
+// and its look between runs, and the place of the windows it opens.
 
 #include "document/blinking.h"
+#include "formats/sauce.h"
 #include "session/screen_session.h"
 #include "window/controls/file_dialog_seam.h"
 #include "window/controls/message_seam.h"
+#include "window/controls/window_settings.h"
+#include "window/whole_screen/whole_screen_grid.h"
 
 #include <optional>
 
@@ -31,12 +39,14 @@
 
 class QCheckBox;
 class QLabel;
+class QRadioButton;
 class QPushButton;
 class QScrollArea;
 
 namespace tilvern {
 
 class BigTextForm;
+class BlockCommands;
 class ChartsForm;
 class PathBox;
 class PickerWidgets;
@@ -48,11 +58,12 @@ class WholeScreenForm : public QWidget {
 
   public:
     // A window of its own that main_form owns; file_path names the screen
-    // file the exports suggest a name from and the import starts beside. A pointing fills the boxes
-    // of tool_panel; the charts pick with pickers.
+    // file the exports suggest a name from and the import starts beside. A
+    // pointing fills the boxes of tool_panel; the charts pick with pickers.
+    // Places and the look are kept in settings.
     WholeScreenForm(QWidget* main_form, ScreenSession& session, ToolPanelWidgets& tool_panel,
                     PickerWidgets& pickers, const PathBox& file_path, MessageSeam& messages,
-                    FileDialogSeam& file_dialogs);
+                    FileDialogSeam& file_dialogs, WindowSettings& settings);
 
     QScrollArea* const grid_area;
     WholeScreenGrid* const grid;
@@ -66,6 +77,12 @@ class WholeScreenForm : public QWidget {
     QCheckBox* const nine_dot_check;
     QCheckBox* const aspect_check;
     QPushButton* const big_text_button;
+    QRadioButton* const point_mode_radio;
+    QRadioButton* const paint_mode_radio;
+    QRadioButton* const select_mode_radio;
+    QPushButton* const flip_left_right_button;
+    QPushButton* const flip_top_bottom_button;
+    BlockCommands* const blocks;
 
     // The charts window, made when it is first opened (null before).
     ChartsForm* charts() const { return charts_; }
@@ -98,6 +115,13 @@ class WholeScreenForm : public QWidget {
     void end_drag(Cell a, Cell b);
     void drop_drag();
     void set_first_corner(Cell cell);
+    void take_mode();
+    PointerMode mode() const;
+    QString mode_hint() const;
+    void start_press(Cell cell);
+    void move_press(Cell cell);
+    void end_press();
+    void show_notice(const QString& notice);
     void set_status(const QString& text);
     void export_picture();
     void show_charts();
@@ -109,14 +133,18 @@ class WholeScreenForm : public QWidget {
     const PathBox& file_path_;
     MessageSeam& messages_;
     FileDialogSeam& file_dialogs_;
+    WindowSettings& settings_;
     QMetaObject::Connection screen_changes_;
     QMetaObject::Connection origin_changes_;
     QTimer blink_timer_;
     BlinkPhase blink_phase_ = BlinkPhase::shown;
     std::optional<Cell> pointed_cell_;
+    // What the last block command did, said on the status line until the
+    // next press or mode.
+    QString notice_;
     ChartsForm* charts_ = nullptr;
+    ArtDetails art_details_; // what the next art export offers
     BigTextForm* big_text_ = nullptr;
-    bool shown_before_ = false;
 };
 
 } // namespace tilvern

@@ -24,6 +24,14 @@ void fill_ring(QPainter& painter, QRect rect, const QColor& colour) {
     painter.fillRect(rect.right(), rect.y(), 1, rect.height(), colour);
 }
 
+// How many cells of the given size a pixel lies past an edge (0 for the
+// first), either way.
+int cells_past(int pixels, int size) {
+    return pixels >= 0 ? pixels / size : (pixels + 1) / size - 1;
+}
+
+const QColor selection_colour(0x00, 0xE0, 0xFF);
+
 } // namespace
 
 WholeScreenGrid::WholeScreenGrid(QWidget* parent)
@@ -132,9 +140,48 @@ void WholeScreenGrid::set_tool_area(std::optional<CellArea> area) {
     tool_area_ = area;
 }
 
+void WholeScreenGrid::set_mode(PointerMode mode) {
+    mode_ = mode;
+    pressed_cell_.reset();
+    drag_end_.reset();
+    held_cell_.reset();
+}
+
+void WholeScreenGrid::set_selection(std::optional<CellArea> area) {
+    if (area == selection_) {
+        return;
+    }
+    if (selection_) {
+        update(area_rect(*selection_));
+    }
+    if (area) {
+        update(area_rect(*area));
+    }
+    selection_ = area;
+}
+
+// Off the picture, its cells go on at the size of its last ones.
+Cell WholeScreenGrid::cell_reached(QPoint point) const {
+    const ScreenGeometry& geometry = cell_geometry();
+    Cell cell = geometry.nearest_cell(point);
+    const QSize size = geometry.size();
+    const int row_height = geometry.row_top(screen_height) - geometry.row_top(screen_height - 1);
+    if (point.x() < 0 || point.x() >= size.width()) {
+        cell.x = point.x() < 0
+                     ? cells_past(point.x(), geometry.cell_width())
+                     : screen_width + cells_past(point.x() - size.width(), geometry.cell_width());
+    }
+    if (point.y() < 0 || point.y() >= size.height()) {
+        cell.y = point.y() < 0 ? cells_past(point.y(), row_height)
+                               : screen_height + cells_past(point.y() - size.height(), row_height);
+    }
+    return cell;
+}
+
 // The outline is two rings inside the outlined cells, black outside and
 // white within, so that one of them stands out on any colour; the tool's
-// cells are ringed yellow within black, over the viewport's outline.
+// cells are ringed yellow within black, over the viewport's outline, and
+// the selection cyan within black, over both.
 void WholeScreenGrid::paintEvent(QPaintEvent* event) {
     if (devicePixelRatioF() != picture_->device_pixel_ratio()) {
         redraw_picture(picture_->look(), devicePixelRatioF());
@@ -155,9 +202,22 @@ void WholeScreenGrid::paintEvent(QPaintEvent* event) {
         fill_ring(painter, ring, Qt::black);
         fill_ring(painter, ring.adjusted(1, 1, -1, -1), Qt::yellow);
     }
+    if (selection_ && area.intersects(area_rect(*selection_))) {
+        const QRect ring = area_rect(*selection_);
+        fill_ring(painter, ring, Qt::black);
+        fill_ring(painter, ring.adjusted(1, 1, -1, -1), selection_colour);
+    }
 }
 
 void WholeScreenGrid::mousePressEvent(QMouseEvent* event) {
+    if (mode_ != PointerMode::point) {
+        const std::optional<Cell> cell = cell_at(event->position().toPoint());
+        if (event->button() == Qt::LeftButton && cell) {
+            held_cell_ = cell;
+            emit press_started(*cell);
+        }
+        return;
+    }
     pressed_cell_ =
         event->button() == Qt::LeftButton ? cell_at(event->position().toPoint()) : std::nullopt;
     shift_pressed_ = event->modifiers().testFlag(Qt::ShiftModifier);
@@ -168,6 +228,17 @@ void WholeScreenGrid::mousePressEvent(QMouseEvent* event) {
 void WholeScreenGrid::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     point_at(cell_at(point));
+    if (mode_ != PointerMode::point) {
+        const Cell reached = cell_reached(point);
+        if (held_cell_ && !event->buttons().testFlag(Qt::LeftButton)) {
+            held_cell_.reset(); // let go where the grid could not see it
+            emit press_ended();
+        } else if (held_cell_ && reached != *held_cell_) {
+            held_cell_ = reached;
+            emit press_moved(reached);
+        }
+        return;
+    }
     if (!pressed_cell_ || !event->buttons().testFlag(Qt::LeftButton)) {
         return;
     }
@@ -185,6 +256,12 @@ void WholeScreenGrid::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void WholeScreenGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (mode_ != PointerMode::point) {
+        if (event->button() == Qt::LeftButton && std::exchange(held_cell_, std::nullopt)) {
+            emit press_ended();
+        }
+        return;
+    }
     const std::optional<Cell> pressed = std::exchange(pressed_cell_, std::nullopt);
     const std::optional<Cell> dragged_to = std::exchange(drag_end_, std::nullopt);
     if (event->button() != Qt::LeftButton || !pressed) {

@@ -8,6 +8,11 @@
 // cell) for the viewport to follow, a Shift+click, and a drag from one cell
 // to another while it goes on and where it ends. During a drag it outlines
 // the cells it is given as the tool's.
+//
+// That is pointing, the grid's first mode. In the others, painting and
+// selecting, it reports a press of the left button instead: where it began,
+// each cell it reaches (past the grid's edges too) and its end. It outlines
+// the selection it is given in a colour of its own.
 
 #include "document/plane.h"
 #include "document/viewport_cells.h"
@@ -23,6 +28,8 @@
 #include <QWidget>
 
 namespace tilvern {
+
+enum class PointerMode { point, paint, select };
 
 class WholeScreenGrid : public QWidget {
     Q_OBJECT
@@ -59,6 +66,13 @@ class WholeScreenGrid : public QWidget {
     void set_tool_area(std::optional<CellArea> area);
     std::optional<CellArea> tool_area() const { return tool_area_; }
 
+    // What the pointer's presses do; a press under way ends with no report.
+    void set_mode(PointerMode mode);
+    PointerMode mode() const { return mode_; }
+    // The cells outlined as the selection, or nothing.
+    void set_selection(std::optional<CellArea> area);
+    std::optional<CellArea> selection() const { return selection_; }
+
   signals:
     void cell_clicked(int x, int y);
     void cell_shift_clicked(tilvern::Cell cell);
@@ -69,6 +83,12 @@ class WholeScreenGrid : public QWidget {
     void drag_ended(tilvern::Cell a, tilvern::Cell b);
     // The drag came back to where it started, or was given up.
     void drag_dropped();
+    // Painting and selecting: the left button went down on cell, the
+    // pointer reached cell while it was held (a cell off the screen beyond
+    // the grid's edges), and the button came up.
+    void press_started(tilvern::Cell cell);
+    void press_moved(tilvern::Cell cell);
+    void press_ended();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,6 +105,8 @@ class WholeScreenGrid : public QWidget {
     PictureShape shape_in(ScreenLook look) const;
 
     void point_at(std::optional<Cell> cell);
+    // The cell a point lies in, on the grid or past its edges.
+    Cell cell_reached(QPoint point) const;
 
     std::unique_ptr<ScreenPicture> picture_;
     PictureShape pc_text_shape_;
@@ -94,6 +116,9 @@ class WholeScreenGrid : public QWidget {
     std::optional<Cell> pointed_cell_;
     std::optional<Cell> drag_end_;
     std::optional<CellArea> tool_area_;
+    PointerMode mode_ = PointerMode::point;
+    std::optional<Cell> held_cell_; // the last cell a press reached
+    std::optional<CellArea> selection_;
 };
 
 } // namespace tilvern

@@ -29,13 +29,19 @@ inline constexpr auto whole_screen_layout = std::to_array<ControlLayout>({
     {"nine_dot_check",     ControlKind::check_box,      8, 474, 250,  25, "9-pixel cells (720 x 400 text mode)",       "",        0, 7},
     {"aspect_check",       ControlKind::check_box,    266, 474, 200,  25, "Aspect of a 4:3 screen",                    "",        0, 8},
     {"big_text_button",    ControlKind::button,       478, 441,  81,  25, "Big text...",                               "Write a text in big letters of a FIGlet or TheDraw font, or of the PC's own.", 0, 5},
+    // What a press and a drag on the grid do, and the flips of a selected block.
+    {"point_mode_radio",   ControlKind::radio_button,   8, 507,  60,  25, "Point",                                     "A click shows the cell in the viewport; a drag sets the selected tool's x and y boxes, and a Shift+click its x 1 and y 1.", 0, 9},
+    {"paint_mode_radio",   ControlKind::radio_button,  72, 507,  60,  25, "Paint",                                     "A press paints the cell with chr and clr; a drag paints every cell it passes.", 0, 10},
+    {"select_mode_radio",  ControlKind::radio_button, 136, 507,  64,  25, "Select",                                    "A press selects the cell; a drag selects a block. Ctrl+C copies it, Ctrl+X cuts it, Ctrl+V pastes, Delete clears it, H and V flip it.", 0, 11},
+    {"flip_left_right_button", ControlKind::button,   446, 507,  97,  25, "Flip left-right",                           "Mirror the selected block left to right (H).", 0, 12},
+    {"flip_top_bottom_button", ControlKind::button,   551, 507,  97,  25, "Flip top-bottom",                           "Mirror the selected block top to bottom (V).", 0, 13},
     // clang-format on
 });
 static_assert(is_well_formed(whole_screen_layout));
 
 // The client area the table fills, with a margin of 8 all round.
 inline constexpr int whole_screen_client_width = 656;
-inline constexpr int whole_screen_client_height = 507;
+inline constexpr int whole_screen_client_height = 540;
 
 // The first column of the controls that keep their distance from the right
 // edge when the window is narrowed.

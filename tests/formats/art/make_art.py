@@ -13,14 +13,16 @@ def sgr(*numbers):
 
 
 def sauce(data_type, file_type, tinfo1=0, tinfo2=0, flags=1, comments=(), file_size=None,
-          title=b"", author=b"", group=b""):
-    """SUB, the comment block if any, and a SAUCE 00 record."""
+          title=b"", author=b"", group=b"", comment_count=None):
+    """SUB, the comment block if any, and a SAUCE 00 record (whose comment
+    count may be made to differ from the block's)."""
     block = b""
     if comments:
         block = b"COMNT" + b"".join(line.ljust(64) for line in comments)
     record = (b"SAUCE00" + title.ljust(35) + author.ljust(20) + group.ljust(20) + b"20240517"
               + struct.pack("<IBBHHHHBB", file_size or 0, data_type, file_type, tinfo1, tinfo2,
-                            0, 0, len(comments), flags)
+                            0, 0, len(comments) if comment_count is None else comment_count,
+                            flags)
               + b"IBM VGA".ljust(22, b"\0"))
     assert len(record) == 128
     return SUB + block + record
@@ -102,6 +104,16 @@ def sauce_width():
                        file_size=len(out), title=b"Forty columns")
 
 
+def sauce_wrong_fields():
+    """40 columns from a record whose FileSize is past the file and whose
+    comment count finds no block, as many of the scene's are."""
+    out = b""
+    for row in range(4):
+        out += sgr(0, 31 + row) + (b"%d" % row) * 40
+    return out + b"end" + sauce(1, 1, 40, 5, file_size=99999, comment_count=2,
+                                title=b"Wrong fields")
+
+
 def controls():
     """Every code as a character but TAB, LF, CR, SUB and ESC."""
     out = b""
@@ -119,6 +131,15 @@ def sauce_bin():
     for i in range(60 * 7):
         cells += bytes([(i * 7) % 256, (i * 31 + 5) % 256])
     return bytes(cells) + sauce(5, 30, 60, 0, file_size=len(cells))
+
+
+def sauce_wrong_size_bin():
+    """Binary text 60 cells wide from a record whose FileSize is wrong: its
+    bytes are no cells."""
+    cells = bytearray()
+    for i in range(60 * 7):
+        cells += bytes([(i * 11) % 256, (i * 29 + 3) % 256])
+    return bytes(cells) + sauce(5, 30, 60, 0, file_size=99999)
 
 
 def runs(cells):
@@ -182,8 +203,10 @@ FILES = {
     "wraps.ans": wraps,
     "clear_and_escapes.ans": clear_and_escapes,
     "sauce_width.ans": sauce_width,
+    "sauce_wrong_fields.ans": sauce_wrong_fields,
     "controls.ans": controls,
     "sauce_width.bin": sauce_bin,
+    "sauce_wrong_size.bin": sauce_wrong_size_bin,
     "compressed.xb": compressed_xbin,
     "plain.xb": plain_xbin,
 }
