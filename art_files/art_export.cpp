@@ -8,12 +8,23 @@
 
 namespace tilvern {
 
+std::vector<FileFormat> exported_formats() {
+    std::vector<FileFormat> formats;
+    for (const FormatRow& row : format_table()) {
+        if (row.exported) {
+            formats.push_back(row.format);
+        }
+    }
+    return formats;
+}
+
 std::optional<FileFormat> export_format_of_name(std::string_view path) {
     const std::string extension = extension_of(path);
-    const auto found =
-        std::find_if(exported_formats.begin(), exported_formats.end(),
-                     [&](FileFormat format) { return extension_written(format) == extension; });
-    if (found == exported_formats.end()) {
+    const std::vector<FileFormat> formats = exported_formats();
+    const auto found = std::find_if(formats.begin(), formats.end(), [&](FileFormat format) {
+        return extension_written(format) == extension;
+    });
+    if (found == formats.end()) {
         return std::nullopt;
     }
     return *found;

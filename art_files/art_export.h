@@ -8,20 +8,20 @@
 #include "formats/file_format.h"
 #include "formats/sauce.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tilvern {
 
-// The formats art is exported in.
-inline constexpr std::array<FileFormat, 4> exported_formats{
-    FileFormat::ansi, FileFormat::binary_text, FileFormat::xbin, FileFormat::utf8};
+// The formats art is exported in, in the format table's order: its rows
+// that are exported.
+std::vector<FileFormat> exported_formats();
 
-// The exported format whose files a name's extension is given (.ans, .bin,
-// .xb or .txt, formats/format_table.h's extension_written), in any case;
-// nothing for another extension or none.
+// The exported format whose files a name's extension is given
+// (formats/format_table.h's extension_written: .ans for ANSI art, not
+// .nfo), in any case; nothing for another extension or none.
 std::optional<FileFormat> export_format_of_name(std::string_view path);
 
 struct ExportOutcome {

@@ -1,10 +1,10 @@
 #pragma once
 // Reading a file as art: its bytes, whole, through the files floor's safe
 // read, and the format the import reads them in, as the scene's converter
-// chooses it: .bin is binary text, .xb XBin, anything else ANSI art (.ans,
-// .asc, .diz, .nfo and .txt among it), whatever the letters' case; a file
-// that starts with XBin's signature is XBin under any name. The bytes are
-// then read as art by the format table's reader (formats/format_table.h).
+// chooses it: the art format whose signature the file starts with, else the
+// one its name's extension stands for when read (.bin binary text, .nfo
+// ANSI art), whatever the letters' case, else ANSI art. The bytes are then
+// read as art by the format table's reader (formats/format_table.h).
 
 #include "formats/file_format.h"
 

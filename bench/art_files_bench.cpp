@@ -40,7 +40,7 @@ Art random_screen_art() {
 }
 
 void BM_export_art(benchmark::State& state) {
-    const auto format = exported_formats.at(static_cast<std::size_t>(state.range(0)));
+    const auto format = exported_formats().at(static_cast<std::size_t>(state.range(0)));
     const Art art = random_screen_art();
     const QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("end.")).toStdString() +

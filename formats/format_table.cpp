@@ -81,13 +81,13 @@ constexpr std::array<std::uint8_t, 5> xbin_signature{'X', 'B', 'I', 'N', end_of_
 // others do not claim as one, and writes a name without an extension as one.
 constexpr std::array<FormatRow, 6> rows{{
     // clang-format off
-    // format                 name      extensions              signature       art    reader                writer
-    {FileFormat::screen,      "screen", screen_extensions,      {},             false, read_screen_row,      write_screen_row},
-    {FileFormat::ansi,        "ansi",   ansi_extensions,        {},             true,  read_ansi_row,        write_ansi_row},
-    {FileFormat::binary_text, "bin",    binary_text_extensions, {},             true,  read_binary_text_row, write_binary_text_row},
-    {FileFormat::xbin,        "xbin",   xbin_extensions,        xbin_signature, true,  read_xbin_row,        write_xbin_row},
-    {FileFormat::png,         "png",    png_extensions,         {},             false, nullptr,              write_png_row},
-    {FileFormat::utf8,        "utf8",   utf8_extensions,        {},             false, nullptr,              write_utf8_row},
+    // format                 name      caption                       extensions              signature       art    exported reader                writer
+    {FileFormat::screen,      "screen", "Screen file",                screen_extensions,      {},             false, false,   read_screen_row,      write_screen_row},
+    {FileFormat::ansi,        "ansi",   "ANSI art",                   ansi_extensions,        {},             true,  true,    read_ansi_row,        write_ansi_row},
+    {FileFormat::binary_text, "bin",    "Binary text",                binary_text_extensions, {},             true,  true,    read_binary_text_row, write_binary_text_row},
+    {FileFormat::xbin,        "xbin",   "XBin",                       xbin_extensions,        xbin_signature, true,  true,    read_xbin_row,        write_xbin_row},
+    {FileFormat::png,         "png",    "PNG picture",                png_extensions,         {},             false, false,   nullptr,              write_png_row},
+    {FileFormat::utf8,        "utf8",   "Text for a terminal, UTF-8", utf8_extensions,        {},             false, true,    nullptr,              write_utf8_row},
     // clang-format on
 }};
 
@@ -138,6 +138,8 @@ std::optional<FileFormat> format_of_signature(std::span<const std::uint8_t> byte
 }
 
 std::string_view format_name(FileFormat format) { return format_row(format).name; }
+
+std::string_view format_caption(FileFormat format) { return format_row(format).caption; }
 
 std::string_view extension_written(FileFormat format) {
     for (const FormatExtension& extension : format_row(format).extensions) {

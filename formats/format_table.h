@@ -1,8 +1,9 @@
 #pragma once
 // The format table: one row for each format this program reads or writes,
 // through which the editor's art import and export and the converter both
-// choose a format and run its reader and writer. A new format is a file of
-// its own in formats/ and one row here.
+// choose a format and run its reader and writer, and from which the editor
+// writes its file dialogs' filters. A new format is a file of its own in
+// formats/, its value in file_format.h and one row here.
 //
 // A format is chosen by its name, by the extension of a file's name (".txt"
 // is ANSI art when read and text for a terminal when written), or by the
@@ -65,13 +66,18 @@ struct FormatRow {
     // As the converter's command line names it: "screen", "ansi", "bin",
     // "xbin", "png", "utf8".
     std::string_view name;
+    // What the format is called where a user chooses it: the editor's
+    // filters follow it with the extensions, "ANSI art (*.ans)".
+    std::string_view caption;
     // The first one that names written files is the one a file is given.
     std::span<const FormatExtension> extensions;
     // The bytes every file of the format starts with; empty when none.
     std::span<const std::uint8_t> signature;
     // The art scene's: art of its own size, with a SAUCE record, from which
-    // any cell may be taken.
+    // any cell may be taken. The editor's Import art reads these.
     bool is_art;
+    // The editor's Export art offers it.
+    bool exported;
     // Nothing where the format is only written.
     FormatReader read;
     FormatWriter write;
@@ -88,6 +94,7 @@ std::optional<FileFormat> format_of_name(std::string_view path, FileDirection di
 std::optional<FileFormat> format_of_signature(std::span<const std::uint8_t> bytes);
 
 std::string_view format_name(FileFormat format);
+std::string_view format_caption(FileFormat format);
 // The extension a written file of the format is given, without its dot.
 std::string_view extension_written(FileFormat format);
 bool can_read(FileFormat format);

@@ -116,8 +116,10 @@ constexpr bool is_named_by_its_number(const ToolRow& row) {
 constexpr bool rows_stand_at_their_numbers() {
     for (std::size_t index = 0; index < tool_table.size(); ++index) {
         const ToolRow& row = tool_table[index];
-        if (tool_number(row.tool) != static_cast<int>(index) || !is_named_by_its_number(row) ||
-            row.operation == nullptr) {
+        // Not whether it has an operation: under the sanitizers a
+        // function's address is no constant, and a row that leaves it out
+        // draws the missing-initializer warning, an error in CI.
+        if (tool_number(row.tool) != static_cast<int>(index) || !is_named_by_its_number(row)) {
             return false;
         }
     }

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"end.nfo", std::nullopt}, NameCase{"end.scr", std::nullopt}));
 
 TEST(ExtensionOfFormat, NamesWhatTheNameIsKnownBy) {
-    for (const FileFormat format : exported_formats) {
+    for (const FileFormat format : exported_formats()) {
         EXPECT_EQ(export_format_of_name("end." + std::string(extension_written(format))), format);
     }
 }
@@ -148,7 +148,7 @@ TEST(ExportBytes, CountsTheCellsAnsiArtCannotHold) {
 TEST(ExportArt, WritesTheBytesToTheFile) {
     const Scratch scratch;
     const Art art = random_screen_art(6);
-    for (const FileFormat format : exported_formats) {
+    for (const FileFormat format : exported_formats()) {
         const std::string path = scratch.path("end." + std::string(extension_written(format)));
         const ExportOutcome outcome = export_art(art, format, date, path);
         EXPECT_TRUE(outcome.written);

@@ -4,7 +4,13 @@
 #include "files/setup_file.h"
 #include "support/file_modes_bite.h"
 #include "support/form_fixture.h"
+#include "tools/tool_table.h"
+#include "window/controls/controls.h"
+#include "window/controls/outline_shape.h"
+#include "window/main_window/main_form_layout.h"
+#include "window/main_window/picker_widgets.h"
 #include "window/main_window/tile_grid.h"
+#include "window/main_window/tool_panel_widgets.h"
 #include "window/main_window/viewport.h"
 
 #include <algorithm>
@@ -17,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -62,7 +69,60 @@ class ChildProcess {
     bool alive_ = false;
 };
 
+// The screen's size and its colours, as the game has them.
+constexpr int screen_columns = 80;
+constexpr int screen_rows = 23;
+constexpr int colours = 16;
+
 QWidget* control(MainForm& form, const QString& name) { return form.findChild<QWidget*>(name); }
+
+// The controls a user sees: the form's own children that it shows.
+QList<QWidget*> shown_controls(MainForm& form) {
+    QList<QWidget*> shown;
+    for (QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!widget->isWindow() && widget->isVisibleTo(&form)) {
+            shown.append(widget);
+        }
+    }
+    return shown;
+}
+
+// An outline framing the control in its very place.
+bool is_outline_over(const QWidget* outline, const QWidget* beneath) {
+    return dynamic_cast<const OutlineShape*>(outline) != nullptr &&
+           outline->geometry() == beneath->geometry();
+}
+
+// The viewport's parts, the tiles and the bars that move them, meet on
+// one-pixel edges: the tiles' last border column and row lie under the
+// bars, as each tile's border lies under its neighbour's, and the bars
+// share their corner pixel.
+bool share_an_edge(MainForm& form, const QWidget* a, const QWidget* b) {
+    const QList<const QWidget*> viewport = {form.viewport->place, form.viewport->v_scroll,
+                                            form.viewport->h_scroll};
+    const QRect shared = a->geometry() & b->geometry();
+    return viewport.contains(a) && viewport.contains(b) &&
+           (shared.width() == 1 || shared.height() == 1);
+}
+
+// The smallest rectangle holding every pixel in which two pictures of one
+// size differ; empty where they are the same.
+QRect differing_pixels(const QImage& a, const QImage& b) {
+    QRect differing;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                differing |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return differing;
+}
+
+bool is_auto_sized(MainForm& form, const QLabel* label) {
+    return label == form.tool_panel->tool_label || label == form.viewport->coords_label ||
+           label == form.pickers->b_label || label == form.pickers->f_label;
+}
 
 // The widgets the Tab key visits from file_box, in order.
 QStringList focus_chain(MainForm& form) {
@@ -96,63 +156,138 @@ class MainFormTest : public QObject {
         QVERIFY(!form.windowIcon().isNull());
     }
 
-    void controls_stand_at_their_places_data() {
+    // The window as the README shows it to users, pixel for pixel: every
+    // control a user sees at its place and size, with its caption, the
+    // lines, the tiles and the pickers as they start. A change to the window
+    // that is meant is a new picture for the README (the one rendered is
+    // left in the temporary folder).
+    void looks_as_the_readme_shows_it() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage documented = QImage(QStringLiteral(TILVERN_DOCS_FOLDER "/screenshot.png"))
+                                      .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(documented.size(), QSize(577, 377));
+        QCOMPARE(shown.size(), documented.size());
+        const QRect differing = differing_pixels(shown, documented);
+        if (!differing.isEmpty()) {
+            const QString rendered = QDir::temp().filePath(QStringLiteral("screenshot.png"));
+            shown.save(rendered);
+            QFAIL(qPrintable(QStringLiteral("the window differs from docs/screenshot.png within "
+                                            "%1 x %2 at (%3, %4); it looks as %5 shows")
+                                 .arg(differing.width())
+                                 .arg(differing.height())
+                                 .arg(differing.x())
+                                 .arg(differing.y())
+                                 .arg(rendered)));
+        }
+    }
+
+    // Each control the layout places, hidden or shown, stands where its
+    // row says: no maker or widget group moves or resizes one afterwards.
+    void controls_stand_where_the_layout_places_them() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        for (const ControlLayout& row : main_form_layout) {
+            if (row.kind == ControlKind::line) {
+                continue; // drawn on the form, read back by lines_are_drawn_from_end_to_end
+            }
+            const QWidget* widget = control(form, text_of(row.name));
+            QVERIFY2(widget != nullptr, row.name.data());
+            const bool sized_by_itself =
+                row.kind == ControlKind::auto_label || row.kind == ControlKind::tile_grid;
+            QCOMPARE(sized_by_itself ? QRect(widget->pos(), QSize(row.width, row.height))
+                                     : widget->geometry(),
+                     place_of(row));
+        }
+    }
+
+    // The places the picture cannot show: the pairs the Fill tool hides.
+    void hidden_pairs_stand_at_their_places_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
         const auto row = [](const char* name, int left, int top, int width, int height) {
             QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
         };
-        row("file_box", 8, 8, 401, 19);
-        row("load_button", 8, 32, 81, 25);
-        row("save_button", 96, 32, 81, 25);
-        row("undo_button", 184, 32, 81, 25);
-        row("redo_button", 272, 32, 81, 25);
-        row("whole_screen_button", 360, 32, 81, 25);
-        row("credits_button", 496, 8, 73, 25);
-        // The tool buttons in one row, 80 apart.
-        for (int index = 0; index < 6; ++index) {
-            const QByteArray name = QByteArrayLiteral("tool_button(") + QByteArray::number(index) +
-                                    QByteArrayLiteral(")");
-            row(name.constData(), 8 + 80 * index, 72, 73, 25);
-        }
-        row("chr_label", 8, 128, 15, 13);
-        row("chr_box", 32, 128, 33, 19);
         row("x1_label", 72, 128, 14, 13);
         row("x1_box", 88, 128, 33, 19);
         row("y1_label", 128, 128, 14, 13);
         row("y1_box", 144, 128, 33, 19);
-        row("clr_label", 8, 152, 11, 13);
-        row("clr_box", 32, 152, 33, 19);
         row("x2_label", 72, 152, 14, 13);
         row("x2_box", 88, 152, 33, 19);
         row("y2_label", 128, 152, 14, 13);
         row("y2_box", 144, 152, 33, 19);
         row("txt_label", 8, 176, 11, 13);
         row("txt_box", 32, 176, 145, 19);
-        row("do_button", 24, 208, 137, 25);
-        row("preview", 8, 256, 41, 41);
-        row("shape1", 8, 256, 41, 41);
-        row("dec_to_chr", 56, 256, 33, 17);
-        row("character_box", 96, 256, 33, 19);
-        row("chr_button", 136, 256, 33, 17);
-        row("dec_to_clr", 56, 280, 33, 17);
-        row("colour_box", 96, 280, 33, 19);
-        row("clr_button", 136, 280, 33, 17);
-        row("b_scroll", 8, 312, 81, 17);
-        row("f_scroll", 8, 336, 81, 17);
-        row("v_scroll", 552, 128, 17, 225);
-        row("h_scroll", 192, 352, 361, 17);
-        // The tiles: 15 x 7 of 25 x 33 at a pitch of 24 x 32, from (192, 128).
-        row("place", 192, 128, 24 * 14 + 25, 32 * 6 + 33);
     }
-    void controls_stand_at_their_places() {
+    void hidden_pairs_stand_at_their_places() {
         QFETCH(QString, name);
         QFETCH(QRect, place);
         FormFixture fixture;
         MainForm& form = fixture.start();
         QWidget* widget = control(form, name);
         QVERIFY2(widget != nullptr, qPrintable(name));
+        QVERIFY(!widget->isVisibleTo(&form));
         QCOMPARE(widget->geometry(), place);
+    }
+
+    // With each tool's boxes shown, every control a user sees lies inside
+    // the window's client area and apart from every other, but for an
+    // outline drawn over the control in its place and the viewport's parts
+    // meeting on their edges; and the tool's caption is shown whole.
+    void shown_controls_lie_apart_inside_the_window_data() {
+        QTest::addColumn<int>("tool");
+        for (const ToolRow& row : tool_table) {
+            QTest::newRow(row.button_caption.data()) << tool_number(row.tool);
+        }
+    }
+    void shown_controls_lie_apart_inside_the_window() {
+        QFETCH(int, tool);
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        QTest::mouseClick(form.tool_panel->tool_button[tool], Qt::LeftButton);
+        const QLabel* caption = form.tool_panel->tool_label;
+        QCOMPARE(caption->size(), caption->sizeHint());
+        const QList<QWidget*> shown = shown_controls(form);
+        for (const QWidget* widget : shown) {
+            QVERIFY2(form.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
+            for (const QWidget* other : shown) {
+                if (other != widget && !is_outline_over(widget, other) &&
+                    !is_outline_over(other, widget) && !share_an_edge(form, widget, other)) {
+                    QVERIFY2(!widget->geometry().intersects(other->geometry()),
+                             qPrintable(widget->objectName() + QStringLiteral(" overlaps ") +
+                                        other->objectName()));
+                }
+            }
+        }
+    }
+
+    // "x 1" stands on x1_box's row, left of it with nothing between, and
+    // names it: each box's label, whether the tool shows it or not.
+    void each_label_stands_left_of_the_box_it_names() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        int pairs = 0;
+        for (const QLabel* label : form.findChildren<QLabel*>()) {
+            const QString box_name =
+                label->objectName().replace(QStringLiteral("_label"), QStringLiteral("_box"));
+            const auto* box = form.findChild<QLineEdit*>(box_name);
+            if (box == nullptr) {
+                continue;
+            }
+            ++pairs;
+            QCOMPARE(QString(label->text()).remove(QLatin1Char(' ')) + QStringLiteral("_box"),
+                     box_name);
+            QCOMPARE(label->y(), box->y());
+            QVERIFY(label->geometry().right() < box->x());
+            const QRect between(QPoint(label->geometry().right() + 1, label->y()),
+                                QPoint(box->x() - 1, label->geometry().bottom()));
+            for (const QWidget* other : form.findChildren<QWidget*>()) {
+                QVERIFY2(other->parentWidget() != &form || !other->geometry().intersects(between),
+                         qPrintable(other->objectName()));
+            }
+        }
+        QCOMPARE(pairs, 7); // chr, clr, x 1, x 2, y 1, y 2 and txt
     }
 
     // The lines, read back from the painted window: each pixel from one end
@@ -182,23 +317,21 @@ class MainFormTest : public QObject {
         QVERIFY(image.pixelColor(to + step) != ink);
     }
 
-    void auto_sized_labels_stand_at_their_places_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QPoint>("place");
-        QTest::newRow("tool_label") << "tool_label" << QPoint(8, 104);
-        QTest::newRow("coords_label") << "coords_label" << QPoint(192, 112);
-        QTest::newRow("b_label") << "b_label" << QPoint(96, 312);
-        QTest::newRow("f_label") << "f_label" << QPoint(96, 336);
-    }
-    void auto_sized_labels_stand_at_their_places() {
-        QFETCH(QString, name);
-        QFETCH(QPoint, place);
+    // The labels the program writes are sized to their widest texts too:
+    // the origin and colours at their largest, the longest tool caption.
+    void auto_sized_labels_fit_their_widest_texts() {
         FormFixture fixture;
         MainForm& form = fixture.start();
-        auto* label = form.findChild<QLabel*>(name);
-        QVERIFY(label != nullptr);
-        QCOMPARE(label->pos(), place);
-        if (!label->text().isEmpty()) {
+        form.viewport->h_scroll->setValue(form.viewport->h_scroll->maximum());
+        form.viewport->v_scroll->setValue(form.viewport->v_scroll->maximum());
+        form.pickers->b_scroll->setValue(colours - 1);
+        form.pickers->f_scroll->setValue(colours - 1);
+        QTest::mouseClick(form.tool_panel->tool_button[tool_number(Tool::f_rectangle)],
+                          Qt::LeftButton);
+        QCOMPARE(form.viewport->coords_label->text(),
+                 QStringLiteral("screen x = 65, screen y = 16"));
+        for (QLabel* label : {form.tool_panel->tool_label, form.viewport->coords_label,
+                              form.pickers->b_label, form.pickers->f_label}) {
             QCOMPARE(label->size(), label->sizeHint());
         }
     }
@@ -207,7 +340,9 @@ class MainFormTest : public QObject {
         QCOMPARE(TileGrid::tile_rect(104).translated(192, 128), QRect(528, 320, 25, 33));
     }
 
-    void captions_and_tool_tips_data() {
+    // The texts the picture cannot show: tool tips, and the captions of the
+    // labels the Fill tool hides.
+    void tool_tips_and_hidden_captions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tool_tip");
@@ -240,7 +375,7 @@ class MainFormTest : public QObject {
         row("y2_label", "y 2", "");
         row("txt_label", "txt", "");
     }
-    void captions_and_tool_tips() {
+    void tool_tips_and_hidden_captions() {
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, tool_tip);
@@ -256,32 +391,52 @@ class MainFormTest : public QObject {
         QCOMPARE(widget->toolTip(), tool_tip);
     }
 
-    void captions_fit_their_controls_data() { captions_and_tool_tips_data(); }
+    // Every button's and fixed label's caption fits it, in the window's font.
     void captions_fit_their_controls() {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
         FormFixture fixture;
         MainForm& form = fixture.start();
-        QWidget* widget = control(form, name);
-        const int room = qobject_cast<QPushButton*>(widget) ? widget->width() - 4 : widget->width();
-        QVERIFY2(widget->fontMetrics().horizontalAdvance(caption) <= room + 1,
-                 qPrintable(QStringLiteral("%1 is %2 wide")
-                                .arg(caption)
-                                .arg(widget->fontMetrics().horizontalAdvance(caption))));
+        int captions = 0;
+        for (QWidget* widget : form.findChildren<QWidget*>()) {
+            QString caption;
+            int room = widget->width();
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                caption = button->text();
+                room -= 4;
+            } else if (auto* label = qobject_cast<QLabel*>(widget);
+                       label && !is_auto_sized(form, label)) {
+                caption = label->text();
+            }
+            if (caption.isEmpty()) {
+                continue;
+            }
+            ++captions;
+            const int width = widget->fontMetrics().horizontalAdvance(caption);
+            QVERIFY2(width <= room + 1,
+                     qPrintable(QStringLiteral("%1 is %2 wide").arg(caption).arg(width)));
+        }
+        QVERIFY(captions >= 24);
     }
 
+    // Each box takes as many characters as its largest value has digits,
+    // and the text box a row of the screen.
     void boxes_take_at_most_their_length_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("max_length");
-        QTest::newRow("chr_box") << "chr_box" << 3;
-        QTest::newRow("clr_box") << "clr_box" << 3;
-        QTest::newRow("x1_box") << "x1_box" << 2;
-        QTest::newRow("x2_box") << "x2_box" << 2;
-        QTest::newRow("y1_box") << "y1_box" << 2;
-        QTest::newRow("y2_box") << "y2_box" << 2;
-        QTest::newRow("txt_box") << "txt_box" << 80;
-        QTest::newRow("character_box") << "character_box" << 3;
-        QTest::newRow("colour_box") << "colour_box" << 3;
+        const auto digits_of = [](int largest) {
+            return int(QString::number(largest).size());
+        };
+        const int largest_byte = 255;
+        const int last_column = screen_columns - 1;
+        const int last_row = screen_rows - 1;
+        QTest::newRow("chr_box") << "chr_box" << digits_of(largest_byte);
+        QTest::newRow("clr_box") << "clr_box" << digits_of(largest_byte);
+        QTest::newRow("x1_box") << "x1_box" << digits_of(last_column);
+        QTest::newRow("x2_box") << "x2_box" << digits_of(last_column);
+        QTest::newRow("y1_box") << "y1_box" << digits_of(last_row);
+        QTest::newRow("y2_box") << "y2_box" << digits_of(last_row);
+        QTest::newRow("txt_box") << "txt_box" << screen_columns;
+        QTest::newRow("character_box") << "character_box" << digits_of(largest_byte);
+        QTest::newRow("colour_box") << "colour_box" << digits_of(largest_byte);
     }
     void boxes_take_at_most_their_length() {
         QFETCH(QString, name);
@@ -306,14 +461,16 @@ class MainFormTest : public QObject {
         QCOMPARE(form.file_box->text(), path);
     }
 
+    // The viewport's bars go as far as the 15 x 7 tiles can move over the
+    // screen, the colours' bars over the 16 colours.
     void scroll_bars_have_their_ranges_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<Qt::Orientation>("orientation");
         QTest::addColumn<int>("maximum");
-        QTest::newRow("h_scroll") << "h_scroll" << Qt::Horizontal << 65;
-        QTest::newRow("v_scroll") << "v_scroll" << Qt::Vertical << 16;
-        QTest::newRow("b_scroll") << "b_scroll" << Qt::Horizontal << 15;
-        QTest::newRow("f_scroll") << "f_scroll" << Qt::Horizontal << 15;
+        QTest::newRow("h_scroll") << "h_scroll" << Qt::Horizontal << screen_columns - 15;
+        QTest::newRow("v_scroll") << "v_scroll" << Qt::Vertical << screen_rows - 7;
+        QTest::newRow("b_scroll") << "b_scroll" << Qt::Horizontal << colours - 1;
+        QTest::newRow("f_scroll") << "f_scroll" << Qt::Horizontal << colours - 1;
     }
     void scroll_bars_have_their_ranges() {
         QFETCH(QString, name);

@@ -20,7 +20,9 @@
 #include "files/setup_file.h"
 #include "session/screen_session.h"
 #include "support/recording_messages.h"
+#include "tools/tool_table.h"
 #include "window/accessibility/accessibility.h"
+#include "window/controls/controls.h"
 #include "window/main_window/credits_form.h"
 #include "window/main_window/main_form.h"
 #include "window/main_window/picker_widgets.h"
@@ -124,8 +126,6 @@ bool refusal_fits_tool(const QString& text, Tool tool) {
     return found == tools_of.end() ||
            std::find(found->second.begin(), found->second.end(), tool) != found->second.end();
 }
-
-const QString tool_names[] = {"Fill", "H-line", "V-line", "Rectangle", "F-rectangle", "Text"};
 
 QString cell_report_text(const EditorState& state, Cell cell) {
     return QStringLiteral("x = %1\r\ny = %2\r\nchr = %3\r\nclr = %4")
@@ -386,12 +386,12 @@ class RandomUse {
     void click_button() {
         const ToolPanelWidgets& tools = *form_->tool_panel;
         const PickerWidgets& picks = *form_->pickers;
-        const std::vector<QWidget*> buttons = {
-            tools.tool_button[0], tools.tool_button[1], tools.tool_button[2], tools.tool_button[3],
-            tools.tool_button[4], tools.tool_button[5], tools.do_button,      tools.do_button,
-            tools.do_button,      form_->load_button,   form_->save_button,   form_->credits_button,
-            picks.dec_to_chr,     picks.dec_to_clr,     picks.chr_button,     picks.clr_button,
-            undo_button(),        undo_button(),        redo_button()};
+        std::vector<QWidget*> buttons(tools.tool_button.begin(), tools.tool_button.end());
+        buttons.insert(buttons.end(),
+                       {tools.do_button, tools.do_button, tools.do_button, form_->load_button,
+                        form_->save_button, form_->credits_button, picks.dec_to_chr,
+                        picks.dec_to_clr, picks.chr_button, picks.clr_button, undo_button(),
+                        undo_button(), redo_button()});
         QWidget* button = pick(buttons);
         log(QStringLiteral("click %1").arg(button->objectName()));
         note_command(button);
@@ -830,7 +830,7 @@ class RandomUse {
     QString command_name() const {
         switch (command_) {
         case Command::do_command:
-            return tool_names[tool_number(session_->state().tool)];
+            return text_of(find_tool(session_->state().tool)->button_caption);
         case Command::load:
             return QStringLiteral("load");
         case Command::save:

@@ -240,6 +240,21 @@ class ToolPanelWidgetsTest : public QObject {
         QCOMPARE(fixture.state().txt_val, expected.toStdString());
     }
 
+    // One a cell the text takes: a letter and its accent are one, a
+    // character beyond the 16-bit units one, as the text tool draws them.
+    void the_texts_length_counts_the_cells_it_takes() {
+        FormFixture fixture;
+        MainForm& form = fixture.start();
+        Panel panel(form);
+        panel.press_tool(5);
+        QCOMPARE(panel.widgets.text_length(), 6); // "TEXT.."
+        panel.widgets.txt_box->setText(QString::fromUtf8("e\u0301\U0001F600\u20AC"));
+        QCOMPARE(panel.widgets.txt_box->text().size(), 5);
+        QCOMPARE(panel.widgets.text_length(), 3);
+        panel.widgets.txt_box->clear();
+        QCOMPARE(panel.widgets.text_length(), 0);
+    }
+
     void a_disabled_chr_box_is_still_checked() {
         FormFixture fixture;
         MainForm& form = fixture.start();

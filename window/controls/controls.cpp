@@ -86,11 +86,11 @@ QRect place_of(const ControlLayout& layout) {
     return {layout.left, layout.top, layout.width, layout.height};
 }
 
-namespace {
-
 QString text_of(std::string_view latin1) {
     return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
 }
+
+namespace {
 
 std::string name_of(const ControlLayout& layout) { return std::string(layout.name); }
 

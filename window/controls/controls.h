@@ -5,6 +5,8 @@
 
 #include "window/controls/control_layout.h"
 
+#include <string_view>
+
 #include <QRect>
 #include <QString>
 
@@ -50,6 +52,8 @@ QCheckBox* make_check_box(QWidget* parent, const ControlLayout& layout);
 QRadioButton* make_radio_button(QWidget* parent, const ControlLayout& layout);
 QScrollBar* make_scroll_bar(QWidget* parent, const ControlLayout& layout);
 QRect place_of(const ControlLayout& layout);
+// A table's text (a caption, a tool tip), which is Latin-1, as the toolkit's.
+QString text_of(std::string_view latin1);
 
 // Moves a window so that its frame, title bar included, stands in the middle
 // of its screen, even before the window manager has framed it. A frame larger

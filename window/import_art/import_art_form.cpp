@@ -37,24 +37,10 @@ QLabel* make_why_label(QWidget* form, const char* name) {
 QScrollArea* make_picture_area(QWidget* form) {
     const ControlLayout& layout = import_art_control("picture_area");
     auto* area = new QScrollArea(form);
-    area->setObjectName(
-        QString::fromLatin1(layout.name.data(), static_cast<qsizetype>(layout.name.size())));
+    area->setObjectName(text_of(layout.name));
     area->setGeometry(place_of(layout));
     area->setAccessibleName(QStringLiteral("Art"));
     return area;
-}
-
-// The window shows art of the scene's formats alone.
-QString name_of(FileFormat format) {
-    switch (format) {
-    case FileFormat::binary_text:
-        return QStringLiteral("Binary text");
-    case FileFormat::xbin:
-        return QStringLiteral("XBin");
-    default:
-        break;
-    }
-    return QStringLiteral("ANSI art");
 }
 
 QString quoted_field(const QString& name, const std::string& bytes) {
@@ -73,7 +59,7 @@ std::optional<int> checked(const QLineEdit* box, QLabel* why, BoxRange range) {
 } // namespace
 
 QString art_description(const Art& art) {
-    QStringList parts{name_of(art.format()) +
+    QStringList parts{text_of(format_caption(art.format())) +
                       QStringLiteral(", %1 x %2 cells").arg(art.width()).arg(art.height())};
     if (const std::optional<SauceInfo>& sauce = art.sauce()) {
         if (!sauce->title.empty()) {

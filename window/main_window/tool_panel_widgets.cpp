@@ -1,6 +1,7 @@
 #include "window/main_window/tool_panel_widgets.h"
 
 #include "tools/do_command.h"
+#include "tools/text_codes.h"
 #include "window/controls/controls.h"
 #include "window/main_window/main_form_layout.h"
 
@@ -148,6 +149,10 @@ void ToolPanelWidgets::set_texts(const ToolBoxTexts& texts) {
     y1_box->setText(text_of(texts.y1));
     y2_box->setText(text_of(texts.y2));
     txt_box->setText(text_of(texts.txt));
+}
+
+int ToolPanelWidgets::text_length() const {
+    return static_cast<int>(codes_of_text(utf8_of(txt_box)).size());
 }
 
 ToolBoxTexts ToolPanelWidgets::texts() const {

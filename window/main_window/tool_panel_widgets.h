@@ -45,6 +45,10 @@ class ToolPanelWidgets : public QObject {
     void copy_to_chr_box(const QString& value);
     void copy_to_clr_box(const QString& value);
 
+    // How many cells the text in `txt_box` takes on the screen: one a code
+    // it stands for.
+    int text_length() const;
+
     std::array<QPushButton*, tool_count> tool_button;
     QLabel* const tool_label;
     QLabel* const chr_label;

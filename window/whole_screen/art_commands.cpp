@@ -10,7 +10,7 @@
 #include "window/controls/kept_place.h"
 #include "window/import_art/import_art_form.h"
 
-#include <array>
+#include <string_view>
 
 #include <QDate>
 #include <QFile>
@@ -29,17 +29,14 @@ QString art_saved_with_blanks(int cells) {
         .arg(cells);
 }
 
-struct ExportFilter {
-    FileFormat format;
-    const char* filter;
-};
+QString pattern_of(std::string_view extension) { return QStringLiteral("*.") + text_of(extension); }
 
-constexpr std::array<ExportFilter, 4> export_filters = {{
-    {FileFormat::ansi, "ANSI art (*.ans)"},
-    {FileFormat::binary_text, "Binary text (*.bin)"},
-    {FileFormat::xbin, "XBin (*.xb)"},
-    {FileFormat::utf8, "Text for a terminal, UTF-8 (*.txt)"},
-}};
+// "ANSI art (*.ans)": the format's caption and the extension its files are
+// given.
+QString export_filter(FileFormat format) {
+    return text_of(format_caption(format)) + QStringLiteral(" (") +
+           pattern_of(extension_written(format)) + QStringLiteral(")");
+}
 
 // The extension typed decides; else the filter chosen.
 FileFormat format_of(const ChosenFile& chosen) {
@@ -47,9 +44,9 @@ FileFormat format_of(const ChosenFile& chosen) {
             export_format_of_name(QFile::encodeName(chosen.path).toStdString())) {
         return *named;
     }
-    for (const ExportFilter& known : export_filters) {
-        if (chosen.filter == QLatin1String(known.filter)) {
-            return known.format;
+    for (const FileFormat format : exported_formats()) {
+        if (chosen.filter == export_filter(format)) {
+            return format;
         }
     }
     return FileFormat::ansi;
@@ -78,15 +75,25 @@ std::optional<ArtDetails> ask_details(QWidget* parent, const ArtDetails& details
 
 } // namespace
 
+// Every extension an art format is read by, in one filter.
 QStringList import_art_filters() {
-    return {QStringLiteral("Text-mode art (*.ans *.asc *.diz *.nfo *.txt *.bin *.xb)"),
+    QStringList patterns;
+    for (const FormatRow& row : format_table()) {
+        for (const FormatExtension& extension : row.extensions) {
+            if (row.is_art && extension.when_reading) {
+                patterns.append(pattern_of(extension.letters));
+            }
+        }
+    }
+    return {QStringLiteral("Text-mode art (") + patterns.join(QLatin1Char(' ')) +
+                QStringLiteral(")"),
             QStringLiteral("All files (*)")};
 }
 
 QStringList export_art_filters() {
     QStringList filters;
-    for (const ExportFilter& known : export_filters) {
-        filters.append(QLatin1String(known.filter));
+    for (const FileFormat format : exported_formats()) {
+        filters.append(export_filter(format));
     }
     return filters;
 }

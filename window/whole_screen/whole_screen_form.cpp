@@ -2,7 +2,6 @@
 
 #include "document/viewport_cells.h"
 #include "tools/pointing.h"
-#include "tools/text_codes.h"
 #include "window/big_text/big_text_form.h"
 #include "window/charts/charts_form.h"
 #include "window/controls/cell_words.h"
@@ -29,7 +28,6 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -413,9 +411,7 @@ void WholeScreenForm::show_notice(const QString& notice) {
 
 void WholeScreenForm::show_drag(Cell a, Cell b) {
     const EditorState& state = session_.state();
-    const auto text_length =
-        static_cast<int>(codes_of_text(tool_panel_.txt_box->text().toStdString()).size());
-    grid->set_tool_area(area_for_drag(state.tool, a, b, text_length));
+    grid->set_tool_area(area_for_drag(state.tool, a, b, tool_panel_.text_length()));
     set_status(cell_words(grid->look(), b, state.screen_chr, state.screen_clr, blinking()) +
                QStringLiteral("; ") +
                QString::fromStdString(pointed_text(boxes_for_drag(state.tool, a, b))));
