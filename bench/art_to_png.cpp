@@ -1,6 +1,7 @@
-// Art drawn whole as a PNG, as one process: the file read, its art drawn a
-// line at a time from its rows (formats/art_rows.h) and each line written to
-// the output file as it is drawn, never the picture held. bench/convert
+// Art drawn whole as a PNG, as one process: the file read, its art drawn
+// from its rows (formats/art_rows.h) in bands of lines on several threads
+// (text_mode/png_bands.h) and each band written to the output file as it is
+// compressed, never the picture held. bench/convert
 // times it and takes its peak memory against ansilove's on the same file.
 //
 // Usage: tilvern_art_to_png ART PNG

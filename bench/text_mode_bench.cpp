@@ -1,10 +1,13 @@
 // PC text mode without the toolkit: the screen's planes to the bytes of a
 // PNG file at scale 1, and each of its two steps (the colour numbers, their
 // encoding), on a screen of every code and every colour pair and on an
-// ending screen as the game's look: a framed text on one background.
+// ending screen as the game's look: a framed text on one background. Also
+// the screen of every code in several shapes drawn to a PNG a line at a
+// time and in bands on threads, which tells where the bands begin to pay.
 
 #include "document/plane.h"
 #include "tests/support/every_code_screen.h"
+#include "text_mode/png_bands.h"
 #include "text_mode/png_encoder.h"
 #include "text_mode/screen_pixels.h"
 
@@ -95,6 +98,46 @@ BENCHMARK(BM_text_mode_encoding)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
+
+// Arguments: the scale, nine-dot cells (1) or not, in bands (1) or a line
+// at a time.
+void BM_text_mode_banded_png(benchmark::State& state) {
+    const ScreenSnapshot screen = every_code_and_attribute();
+    const PictureShape shape{static_cast<int>(state.range(0)), state.range(1) != 0};
+    const TextPictureLines lines(screen_width, screen_height, shape,
+                                 screen_rows(screen.screen_chr, screen.screen_clr));
+    const auto band_lines = [&lines]() -> PictureLineSource {
+        return [own = lines](int y) mutable {
+            return own.line(y);
+        };
+    };
+    const PngBanding banding = png_banding(lines.width(), lines.height());
+    PngBytes png;
+    const PngByteSink sink = [&png](std::span<const std::uint8_t> bytes) {
+        png.insert(png.end(), bytes.begin(), bytes.end());
+        return true;
+    };
+    for (auto _ : state) {
+        png.clear();
+        TextPictureLines own = lines;
+        const bool written =
+            state.range(2) != 0
+                ? write_png_in_bands(lines.width(), lines.height(), band_lines, sink, banding)
+                : write_png(
+                      lines.width(), lines.height(), [&own](int y) { return own.line(y); }, sink);
+        if (!written) {
+            throw std::runtime_error("no PNG was made");
+        }
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["bands"] =
+        (lines.height() + banding.lines_per_band - 1) / banding.lines_per_band;
+}
+BENCHMARK(BM_text_mode_banded_png)
+    ->ArgNames({"scale", "nine_dot", "banded"})
+    ->ArgsProduct({{1, 2, 3}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace tilvern::bench

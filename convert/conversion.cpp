@@ -71,7 +71,8 @@ SourceArt source_art(const ConvertRequest& request) {
     return {std::move(reading).art(), is_art(format), input_name(request) + ": art", {}};
 }
 
-// The art drawn a line at a time as it is written: never the picture whole.
+// The art drawn as it is written, a line at a time or, when tall, in bands
+// on several threads (text_mode/png_bands.h): never the picture whole.
 ContentSource png_of(const Art& art, PictureShape shape, bool& drawing_failed) {
     return [&art, shape, &drawing_failed](const ContentSink& sink) {
         bool sink_failed = false;

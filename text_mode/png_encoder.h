@@ -3,12 +3,13 @@
 // are drawn, to a file or wherever the caller takes the bytes, or made in
 // memory. The file has 4 bits a pixel and the 16 VGA colours as its
 // palette: a sixth of the bytes of RGB for zlib to compress, which makes it
-// the fastest to write by far.
+// the fastest to write by far. Drawn text tall enough is drawn and
+// compressed in bands on the machine's cores (png_bands.h).
 
+#include "text_mode/png_lines_and_bytes.h"
 #include "text_mode/screen_pixels.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -17,21 +18,17 @@ namespace tilvern {
 
 using PngBytes = std::vector<std::uint8_t>;
 
-// Picture line y's colour numbers, as many as the picture is wide; asked
-// for once a line, from the top down.
-using PictureLineSource = std::function<std::span<const std::uint8_t>(int y)>;
-// Takes the file's next bytes; false when they could not be written, which
-// stops the writing.
-using PngByteSink = std::function<bool(std::span<const std::uint8_t> bytes)>;
-
 // Writes a PNG of width x height pixels, each line taken from `lines` and
 // written on before the next is asked for. False when the picture has no
 // pixels, a colour number is past 15, the sink fails, or libpng does (it
 // runs out of memory).
 bool write_png(int width, int height, const PictureLineSource& lines, const PngByteSink& sink);
 
-// The drawn text as a PNG, a line at a time.
-bool write_png(TextPictureLines& lines, const PngByteSink& sink);
+// The drawn text as a PNG: a line at a time, or, where it is tall enough
+// for threads to pay, in bands on several threads, each drawing its own
+// lines from a copy of `lines`, whose cell source must bear being called
+// on several threads at once.
+bool write_png(const TextPictureLines& lines, const PngByteSink& sink);
 
 // A sink that writes every byte to the open file descriptor, again where a
 // signal cut a write short.
