@@ -7,6 +7,8 @@
 // conversion never meets a bad request.
 
 #include "formats/file_format.h"
+#include "formats/lettering_font.h"
+#include "formats/sauce.h"
 #include "formats/screen_art.h"
 #include "text_mode/screen_pixels.h"
 
@@ -22,8 +24,23 @@ namespace tilvern {
 // The name that stands for standard input or output.
 inline constexpr std::string_view standard_stream_name = "-";
 
+// The name --font gives the font made from the PC's own glyphs; a file of
+// that name is "./pc".
+inline constexpr std::string_view built_in_font_name = "pc";
+
+// --font and --text: the art written is the text in big letters.
+struct LetteringSource {
+    std::string font; // a font file's path, or built_in_font_name
+    std::string text; // UTF-8
+    // Which font of a TheDraw bundle, by its name; nothing: the first.
+    std::optional<std::string> font_name;
+    LetteringStyle style;
+
+    bool uses_built_in_font() const { return font == built_in_font_name; }
+};
+
 struct ConvertRequest {
-    std::string input; // a path, or "-"
+    std::string input; // a path, or "-"; empty for lettering
     std::string output;
     FileFormat from = FileFormat::screen;
     // Named by --from: then an XBin's signature does not choose the format.
@@ -33,7 +50,14 @@ struct ConvertRequest {
     CellPosition from_cell;
     // Cells per row of binary text; nothing: its SAUCE record's, else 80.
     std::optional<int> width;
+    // --from-column, --from-row or --width given: the screen's window of
+    // the art is drawn, not the whole art.
+    bool window_named = false;
     PictureShape picture;
+    // For the art formats' SAUCE records, code page 437 bytes.
+    ArtDetails details;
+    // The art is this lettering, and there is no input.
+    std::optional<LetteringSource> lettering;
 
     bool reads_standard_input() const { return input == standard_stream_name; }
     bool writes_standard_output() const { return output == standard_stream_name; }

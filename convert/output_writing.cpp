@@ -18,10 +18,6 @@ namespace {
 
 constexpr std::string_view link_not_yours = "a link that is not yours";
 
-std::string_view as_chars(std::span<const std::uint8_t> bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
 std::string system_reason(int error) { return std::strerror(error != 0 ? error : EIO); }
 
 // Why the output at path was not written, the last failed call having left
@@ -68,10 +64,14 @@ bool is_standard_output(const struct stat& status) {
 // Standard output is the caller's and stays open, for anything written
 // after: a copy of it is written and closed, and a close that fails (a full
 // disk found late) is a failed write too.
-std::optional<std::string> write_standard_output(std::string_view bytes) {
+std::optional<std::string> write_standard_output(const ContentSource& content) {
     FileDescriptor out{::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0)};
-    if (!out.is_open() || !out.write_all(bytes) || !out.close()) {
-        return std::strerror(errno);
+    if (!out.is_open()) {
+        return system_reason(errno);
+    }
+    errno = 0;
+    if (!content([&out](std::string_view bytes) { return out.write_all(bytes); }) || !out.close()) {
+        return system_reason(errno);
     }
     return std::nullopt;
 }
@@ -80,7 +80,7 @@ std::optional<std::string> write_standard_output(std::string_view bytes) {
 // come. A FIFO is opened as a shell opens one, waiting for its reader. The
 // link rule holds as for a file; where the links end in one of /proc's,
 // which has no path to check, the system follows them.
-std::optional<std::string> write_device(const std::string& path, std::string_view bytes) {
+std::optional<std::string> write_device(const std::string& path, const ContentSource& content) {
     const std::optional<FilePlace> place = find_file_place(path, LinkRule::users_or_roots);
     if (!place) {
         return why_not_written(path, 0);
@@ -96,7 +96,9 @@ std::optional<std::string> write_device(const std::string& path, std::string_vie
     if (S_ISREG(opened.st_mode) || (place->status && !same_file(opened, *place->status))) {
         return "Changed while being written"; // a file swapped in meanwhile
     }
-    if (!device.write_all(bytes) || !device.close()) {
+    errno = 0;
+    if (!content([&device](std::string_view bytes) { return device.write_all(bytes); }) ||
+        !device.close()) {
         return system_reason(errno);
     }
     return std::nullopt;
@@ -106,19 +108,24 @@ std::optional<std::string> write_device(const std::string& path, std::string_vie
 
 std::optional<std::string> write_output(const std::string& output,
                                         std::span<const std::uint8_t> bytes) {
+    return write_output(output,
+                        content_of({reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
+}
+
+std::optional<std::string> write_output(const std::string& output, const ContentSource& content) {
     if (output == standard_stream_name) {
-        return write_standard_output(as_chars(bytes));
+        return write_standard_output(content);
     }
     if (const std::optional<struct stat> there = status_followed(output)) {
         if (is_standard_output(*there)) {
-            return write_standard_output(as_chars(bytes));
+            return write_standard_output(content);
         }
         if (!S_ISREG(there->st_mode) && !S_ISDIR(there->st_mode)) {
-            return write_device(output, as_chars(bytes));
+            return write_device(output, content);
         }
     }
     errno = 0;
-    if (!replace_file_content(output, as_chars(bytes))) {
+    if (!replace_file_content(output, content)) {
         return why_not_written(output, errno);
     }
     return std::nullopt;

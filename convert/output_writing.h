@@ -7,6 +7,8 @@
 // writes it. Standard output, "-" or a name of the same file (/dev/stdout),
 // is written where it stands, at its offset, and left open.
 
+#include "files/content_source.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,5 +21,9 @@ namespace tilvern {
 // another user planted in the output's place, which is never followed.
 std::optional<std::string> write_output(const std::string& output,
                                         std::span<const std::uint8_t> bytes);
+
+// The same for content made as it is written (a PNG drawn a line at a
+// time), never held whole.
+std::optional<std::string> write_output(const std::string& output, const ContentSource& content);
 
 } // namespace tilvern

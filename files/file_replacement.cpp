@@ -33,20 +33,34 @@ bool may_replace(const struct stat& status, FileOwners owners) {
 // content, so a setup file, read by its first line, already reads the new
 // one. What is opened must be the file that was looked at, and O_NONBLOCK
 // keeps a pipe swapped in meanwhile from stalling the open.
-bool write_in_place(const FilePlace& place, std::string_view content, FileOwners owners) {
+bool write_in_place(const FilePlace& place, const ContentSource& content, FileOwners owners) {
+    const std::optional<std::size_t> size = content_size(content);
+    if (!size) {
+        return false;
+    }
     FileDescriptor file{::openat(place.folder.get(), place.name.c_str(),
                                  O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     struct stat opened {};
+    std::size_t written = 0;
+    const auto to_file = [&](std::string_view bytes) {
+        written += bytes.size();
+        return written <= *size && file.write_all(bytes);
+    };
     return file.is_open() && ::fstat(file.get(), &opened) == 0 &&
            same_file(opened, *place.status) && may_replace(opened, owners) &&
-           file.reserve_room(content.size()) && file.write_all(content) &&
-           ::fsync(file.get()) == 0 &&
-           ::ftruncate(file.get(), static_cast<off_t>(content.size())) == 0 && file.close();
+           file.reserve_room(*size) && content(to_file) && written == *size &&
+           ::fsync(file.get()) == 0 && ::ftruncate(file.get(), static_cast<off_t>(*size)) == 0 &&
+           file.close();
 }
 
 } // namespace
 
 bool replace_file_content(const std::string& path, std::string_view content, FileOwners owners) {
+    return replace_file_content(path, content_of(content), owners);
+}
+
+bool replace_file_content(const std::string& path, const ContentSource& content,
+                          FileOwners owners) {
     const std::optional<FilePlace> place = find_file_place(path, LinkRule::users_or_roots);
     if (!place || (owners == FileOwners::user_or_root && could_be_planted(*place))) {
         return false;

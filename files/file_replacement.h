@@ -5,6 +5,8 @@
 // gives: only as a regular file, and through a link only where the link and
 // its folder belong to the user or to root.
 
+#include "files/content_source.h"
+
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,12 @@ enum class FileOwners {
 // that is no regular file (a folder, a pipe, a device). False when the
 // content was not written.
 bool replace_file_content(const std::string& path, std::string_view content,
+                          FileOwners owners = FileOwners::anyone);
+
+// The same for content made as it is written, never held whole. A rewrite
+// in place asks the source twice: once for the size, whose room is reserved
+// before the first byte goes over the old content, then for the bytes.
+bool replace_file_content(const std::string& path, const ContentSource& content,
                           FileOwners owners = FileOwners::anyone);
 
 } // namespace tilvern

@@ -136,7 +136,14 @@ TemporaryFile::~TemporaryFile() {
 }
 
 bool TemporaryFile::write_whole(std::string_view content, std::optional<mode_t> mode) {
-    return file_.write_all(content) && (!mode || ::fchmod(file_.get(), *mode & 07777) == 0) &&
+    return write_whole(content_of(content), mode);
+}
+
+bool TemporaryFile::write_whole(const ContentSource& content, std::optional<mode_t> mode) {
+    const auto to_file = [this](std::string_view bytes) {
+        return file_.write_all(bytes);
+    };
+    return content(to_file) && (!mode || ::fchmod(file_.get(), *mode & 07777) == 0) &&
            ::fsync(file_.get()) == 0;
 }
 

@@ -5,6 +5,7 @@
 // its final name, the process and an attempt ("name.new-PID-N"), so that a
 // later start can tell the leftovers of a killed run and remove them.
 
+#include "files/content_source.h"
 #include "files/file_descriptor.h"
 
 #include <optional>
@@ -39,6 +40,8 @@ class TemporaryFile {
 
     // Writes content, gives the file mode when set, and waits for the disk.
     [[nodiscard]] bool write_whole(std::string_view content, std::optional<mode_t> mode);
+    // The same for content made as it is written.
+    [[nodiscard]] bool write_whole(const ContentSource& content, std::optional<mode_t> mode);
 
     // Gives the file its final name only if that name is still free.
     [[nodiscard]] bool take_free_name();

@@ -3,6 +3,7 @@
 #include "document/attribute.h"
 #include "document/code_page_437.h"
 #include "document/vga_palette.h"
+#include "formats/utf8_characters.h"
 
 #include <array>
 #include <optional>
@@ -51,24 +52,6 @@ void put_colour_change(std::string& text, const ColourNumbers& colours,
     text += 'm';
 }
 
-void put_utf8(std::string& text, char32_t character) {
-    const auto code = static_cast<std::uint32_t>(character);
-    const auto byte = [](std::uint32_t value) {
-        return static_cast<char>(value);
-    };
-    if (code < 0x80) {
-        text += byte(code);
-    } else if (code < 0x800) {
-        text += byte(0xC0 | code >> 6);
-        text += byte(0x80 | (code & 0x3F));
-    } else {
-        // Code page 437 lies in the Basic Multilingual Plane.
-        text += byte(0xE0 | code >> 12);
-        text += byte(0x80 | (code >> 6 & 0x3F));
-        text += byte(0x80 | (code & 0x3F));
-    }
-}
-
 } // namespace
 
 std::string terminal_text(const Art& art) {
@@ -80,7 +63,7 @@ std::string terminal_text(const Art& art) {
             const ArtCell& cell = art.at(x, y);
             put_colour_change(text, colours, attribute, cell.attribute);
             attribute = cell.attribute;
-            put_utf8(text, code_page_437_character(cell.character));
+            append_utf8(text, code_page_437_character(cell.character));
         }
         text += "\x1B[0m\n";
     }

@@ -1,6 +1,7 @@
 #include "formats/utf8_characters.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace tilvern {
@@ -66,6 +67,28 @@ std::u32string characters_of_utf8(std::string_view text) {
         text.remove_prefix(front ? front->length : 1);
     }
     return characters;
+}
+
+void append_utf8(std::string& text, char32_t character) {
+    const auto code = static_cast<std::uint32_t>(character);
+    const auto byte = [](std::uint32_t value) {
+        return static_cast<char>(value);
+    };
+    if (code < 0x80) {
+        text += byte(code);
+        return;
+    }
+    if (code < 0x800) {
+        text += byte(0xC0 | code >> 6);
+    } else if (code < 0x10000) {
+        text += byte(0xE0 | code >> 12);
+        text += byte(0x80 | (code >> 6 & 0x3F));
+    } else {
+        text += byte(0xF0 | code >> 18);
+        text += byte(0x80 | (code >> 12 & 0x3F));
+        text += byte(0x80 | (code >> 6 & 0x3F));
+    }
+    text += byte(0x80 | (code & 0x3F));
 }
 
 } // namespace tilvern

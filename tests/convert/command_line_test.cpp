@@ -121,6 +121,56 @@ TEST(CommandLine, ReadsEveryNumberAndTheNineDotSwitch) {
     EXPECT_EQ(request_of({"--scale", "2", "--scale", "3", "a", "b.png"}).picture.scale, 3);
 }
 
+TEST(CommandLine, ReadsTheAspectTheBlinkAndTheWindowNamed) {
+    const ConvertRequest picture = request_of({"--aspect", "--blink", "in.ans", "out.png"});
+    EXPECT_TRUE(picture.picture.aspect);
+    EXPECT_TRUE(picture.picture.blink);
+    EXPECT_FALSE(picture.window_named);
+    EXPECT_EQ(picture.picture.height(), 442);
+    for (const Arguments& window : {Arguments{"--from-row=0", "in.ans", "out.png"},
+                                    Arguments{"--from-column", "3", "in.ans", "out.png"},
+                                    Arguments{"--width=80", "in.bin", "out.png"}}) {
+        EXPECT_TRUE(request_of(window).window_named) << shown(window);
+    }
+}
+
+TEST(CommandLine, TakesTheArtsDetailsAsCodePage437) {
+    const ConvertRequest request = request_of(
+        {"--title", "The End", "--author=Zoë", "--group", "Æ¥ ░▒▓", "in.scr", "out.ans"});
+    EXPECT_EQ(request.details.title, "The End");
+    EXPECT_EQ(request.details.author, "Zo\x89");
+    EXPECT_EQ(request.details.group, "\x92\x9D \xB0\xB1\xB2");
+    const std::string longest(35, 'x');
+    EXPECT_EQ(request_of({"--title", longest, "in.scr", "out.xb"}).details.title, longest);
+    EXPECT_EQ(request_of({"in.scr", "out.bin"}).details, ArtDetails{});
+}
+
+TEST(CommandLine, ReadsTheLetteringAndItsOneOutput) {
+    const ConvertRequest request =
+        request_of({"--font", "fonts/bundle.tdf", "--text=THE END", "--font-name", "Blocky",
+                    "--outline=18", "--colour", "30", "end.ans"});
+    ASSERT_TRUE(request.lettering.has_value());
+    EXPECT_EQ(request.lettering->font, "fonts/bundle.tdf");
+    EXPECT_EQ(request.lettering->text, "THE END");
+    EXPECT_EQ(request.lettering->font_name, "Blocky");
+    EXPECT_EQ(request.lettering->style.outline_style, 18);
+    EXPECT_EQ(request.lettering->style.attribute, 30);
+    EXPECT_FALSE(request.lettering->uses_built_in_font());
+    EXPECT_EQ(request.output, "end.ans");
+    EXPECT_EQ(request.to, FileFormat::ansi);
+    EXPECT_TRUE(request.input.empty());
+
+    const ConvertRequest pc = request_of({"--font=pc", "--text", "Hi", "--to", "utf8", "-"});
+    ASSERT_TRUE(pc.lettering.has_value());
+    EXPECT_TRUE(pc.lettering->uses_built_in_font());
+    EXPECT_EQ(pc.lettering->font_name, std::nullopt);
+    EXPECT_EQ(pc.lettering->style.attribute, 15);
+    EXPECT_EQ(pc.lettering->style.outline_style, 0);
+    EXPECT_TRUE(pc.writes_standard_output());
+    EXPECT_FALSE(
+        request_of({"--font=./pc", "--text", "Hi", "o.png"}).lettering->uses_built_in_font());
+}
+
 TEST(CommandLine, HelpAndVersionAnswerAtOnce) {
     EXPECT_TRUE(std::holds_alternative<HelpWanted>(read({"--help"})));
     EXPECT_TRUE(std::holds_alternative<HelpWanted>(read({"-h"})));
@@ -169,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--to=ansi", "--output-folder", "out", "a.scr", "b.png"},
                   "the input cannot be png, which is only written"},
         UsageCase{{"--to=ansi", "--output-folder", "out", "--scale=2", "a.scr"},
-                  "--scale and --nine-dot are for PNG output only"},
+                  "--scale, --nine-dot, --aspect and --blink are for PNG output only"},
         UsageCase{{"--bogus", "a", "b"}, "unknown option '--bogus'"},
         UsageCase{{"a", "b", "-x"}, "unknown option '-x'"},
         UsageCase{{"a", "b", "--from"}, "option '--from' needs a value"},
@@ -199,9 +249,56 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--width=100", "a.ans", "b"}, "--width is for binary text input (bin) only"},
         UsageCase{{"--from-row=1", "a.scr", "b"},
                   "--from-column and --from-row are for art input (ansi, bin, xbin) only"},
-        UsageCase{{"--scale=2", "a", "b.ans"}, "--scale and --nine-dot are for PNG output only"},
+        UsageCase{{"--scale=2", "a", "b.ans"},
+                  "--scale, --nine-dot, --aspect and --blink are for PNG output only"},
         UsageCase{{"--nine-dot", "a", "-", "--to=utf8"},
-                  "--scale and --nine-dot are for PNG output only"}),
+                  "--scale, --nine-dot, --aspect and --blink are for PNG output only"},
+        UsageCase{{"--aspect", "a", "b.scr"},
+                  "--scale, --nine-dot, --aspect and --blink are for PNG output only"},
+        UsageCase{{"--blink", "a.ans", "b.ans"},
+                  "--scale, --nine-dot, --aspect and --blink are for PNG output only"},
+        UsageCase{{"--aspect=1", "a", "b.png"}, "option '--aspect' takes no value"},
+        UsageCase{{"--title", "x", "a", "b.png"},
+                  "--title, --author and --group are for art output (ansi, bin, xbin) only"},
+        UsageCase{{"--group=x", "a.ans", "b.scr"},
+                  "--title, --author and --group are for art output (ansi, bin, xbin) only"},
+        UsageCase{{"--title", "123456789012345678901234567890123456", "a", "b.ans"},
+                  "option '--title' takes at most 35 characters, not 36"},
+        UsageCase{{"--author", "ééééééééééééééééééééé", "a", "b.ans"},
+                  "option '--author' takes at most 20 characters, not 21"},
+        UsageCase{{"--group", "€uro", "a", "b.ans"},
+                  "option '--group' holds '€' (U+20AC), which code page 437 lacks"},
+        UsageCase{{"--title", "a\tb", "a", "b.ans"},
+                  "option '--title' holds '' (U+0009), which code page 437 lacks"},
+        UsageCase{{"--title", "\xFF", "a", "b.ans"},
+                  "option '--title' holds '\xEF\xBF\xBD' (U+FFFD), which code page 437 lacks"},
+        UsageCase{{"--font", "pc", "out.ans"}, "--font needs --text, the words to letter"},
+        UsageCase{{"--text", "Hi", "out.ans"},
+                  "--text needs --font, a font file or 'pc' for the built-in PC font"},
+        UsageCase{{"--font=pc", "--text="}, "option '--text' needs a value"},
+        UsageCase{{"--font=pc", "--text=Hi"}, "missing OUTPUT"},
+        UsageCase{{"--font=pc", "--text=Hi", "in.scr", "out.ans"},
+                  "--font and --text take OUTPUT alone, not also 'out.ans'"},
+        UsageCase{{"--font=pc", "--text=Hi", "--from-row=2", "out.ans"},
+                  "--from, --from-column, --from-row and --width are for an INPUT, and lettering "
+                  "has none"},
+        UsageCase{{"--font=pc", "--text=Hi", "--to=png", "--output-folder=o"},
+                  "--font and --text write one OUTPUT, not an --output-folder"},
+        UsageCase{{"--font=pc", "--text=Hi", "-"},
+                  "standard output's format must be named by --to"},
+        UsageCase{{"--font=pc", "--text=Hi", "out.jpg"},
+                  "unknown output extension '.jpg'; name the output's format with --to"},
+        UsageCase{{"--font=pc", "--text=Hi", "--scale=2", "out.ans"},
+                  "--scale, --nine-dot, --aspect and --blink are for PNG output only"},
+        UsageCase{{"--font=pc", "--text=Hi", "--outline=19", "out.ans"},
+                  "option '--outline' takes a whole number from 0 to 18, not '19'"},
+        UsageCase{{"--font=pc", "--text=Hi", "--colour=256", "out.ans"},
+                  "option '--colour' takes a whole number from 0 to 255, not '256'"},
+        UsageCase{{"--outline=1", "a", "b.ans"},
+                  "--font-name, --outline and --colour are for lettering (--font and --text) only"},
+        UsageCase{
+            {"--colour=1", "a", "b.ans"},
+            "--font-name, --outline and --colour are for lettering (--font and --text) only"}),
     [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 // A folder request: each input to DIR/NAME.EXT, read by its own name unless

@@ -5,12 +5,13 @@
 
 #include "convert/conversion.h"
 #include "convert/input_reading.h"
-#include "convert/output_bytes.h"
 #include "document/screen_file.h"
 #include "formats/ansi_reading.h"
 #include "formats/ansi_writing.h"
 #include "formats/art.h"
 #include "formats/binary_text.h"
+#include "formats/format_table.h"
+#include "formats/screen_art.h"
 #include "formats/xbin.h"
 #include "scratch_folder.h"
 
@@ -44,7 +45,9 @@ ScreenSnapshot varied_screen() {
 
 std::vector<std::uint8_t> bytes_as(const ScreenSnapshot& screen, FileFormat format,
                                    PictureShape picture = {}) {
-    const std::optional<FormatBytes> output = output_bytes(screen, format, picture, date);
+    const std::optional<FormatBytes> output =
+        write_format(format, art_of_screen(screen.screen_chr, screen.screen_clr),
+                     {.date = date, .picture = picture});
     EXPECT_TRUE(output.has_value());
     return output ? output->bytes : std::vector<std::uint8_t>{};
 }
@@ -68,6 +71,12 @@ ConversionOutcome convert(std::vector<std::string> arguments) {
 void expect_converted(const ConversionOutcome& outcome) {
     EXPECT_EQ(outcome.exit_status, exit_converted);
     EXPECT_EQ(outcome.messages, std::vector<std::string>{});
+}
+
+// Converted, the one line saying what of the art was cut.
+void expect_cut(const ConversionOutcome& outcome, const std::string& line) {
+    EXPECT_EQ(outcome.exit_status, exit_converted);
+    EXPECT_EQ(outcome.messages, std::vector<std::string>{line});
 }
 
 void expect_failure(const ConversionOutcome& outcome, const std::string& line) {
@@ -141,12 +150,22 @@ Art placed_art() {
     return art;
 }
 
+// Code 32 in light grey on black, where no art reaches.
+ScreenSnapshot blank_screen() {
+    ScreenSnapshot screen;
+    screen.screen_chr.bytes().fill(32);
+    screen.screen_clr.bytes().fill(7);
+    return screen;
+}
+
 TEST(Conversion, PlacesTheArtsCellAtTheCornerAndBlanksTheRest) {
     const ScratchFolder folder;
     ASSERT_TRUE(folder.made());
     ASSERT_TRUE(write_bytes(folder.file("wide.bin"), binary_text_cells(placed_art())));
-    expect_converted(convert({"--width", "100", "--from-column", "30", "--from-row=10",
-                              folder.file("wide.bin"), folder.file("end.scr")}));
+    expect_cut(convert({"--width", "100", "--from-column", "30", "--from-row=10",
+                        folder.file("wide.bin"), folder.file("end.scr")}),
+               "tilvern-convert: " + folder.file("wide.bin") +
+                   ": art of 100 x 30 cells cut to the screen's 80 x 23, from column 30, row 10");
     const std::optional<std::vector<std::uint8_t>> bytes = read_bytes(folder.file("end.scr"));
     ASSERT_TRUE(bytes.has_value());
     ASSERT_EQ(bytes->size(), screen_file_size);
@@ -163,14 +182,42 @@ TEST(Conversion, PlacesTheArtsCellAtTheCornerAndBlanksTheRest) {
     }
 }
 
+TEST(Conversion, RefusesAWindowThatHoldsNoCellOfTheArt) {
+    const ScratchFolder folder;
+    ASSERT_TRUE(folder.made());
+    ASSERT_TRUE(write_bytes(folder.file("wide.bin"), binary_text_cells(placed_art())));
+    for (const auto& [option, place] : {std::pair{"--from-row=30", "column 0, row 30"},
+                                        std::pair{"--from-column=100", "column 100, row 0"}}) {
+        for (const char* output : {"end.scr", "end.png", "end.ans"}) {
+            expect_failure(
+                convert({"--width=100", option, folder.file("wide.bin"), folder.file(output)}),
+                "tilvern-convert: " + folder.file("wide.bin") +
+                    ": art of 100 x 30 cells has none in the screen's window from " + place);
+        }
+    }
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"wide.bin"});
+    // The last row is still in the window, and art of no cells a blank screen.
+    expect_cut(
+        convert({"--width=100", "--from-row=29", folder.file("wide.bin"), folder.file("end.scr")}),
+        "tilvern-convert: " + folder.file("wide.bin") +
+            ": art of 100 x 30 cells cut to the screen's 80 x 23, from column 0, row 29");
+    ASSERT_TRUE(write_bytes(folder.file("empty.ans"), {}));
+    expect_converted(convert({folder.file("empty.ans"), folder.file("empty.scr")}));
+    EXPECT_EQ(read_bytes(folder.file("empty.scr")), screen_file_of(blank_screen()));
+}
+
 TEST(Conversion, ReadsBinaryTextAtTheWidthOfItsSauceElse80) {
     const ScratchFolder folder;
     ASSERT_TRUE(folder.made());
     const Art art = placed_art();
     ASSERT_TRUE(write_bytes(folder.file("sauced.bin"), write_binary_text(art, date)));
     ASSERT_TRUE(write_bytes(folder.file("plain.bin"), binary_text_cells(art)));
-    expect_converted(convert({folder.file("sauced.bin"), folder.file("sauced.scr")}));
-    expect_converted(convert({folder.file("plain.bin"), folder.file("plain.scr")}));
+    expect_cut(convert({folder.file("sauced.bin"), folder.file("sauced.scr")}),
+               "tilvern-convert: " + folder.file("sauced.bin") +
+                   ": art of 100 x 30 cells cut to the screen's 80 x 23, from column 0, row 0");
+    expect_cut(convert({folder.file("plain.bin"), folder.file("plain.scr")}),
+               "tilvern-convert: " + folder.file("plain.bin") +
+                   ": art of 80 x 38 cells cut to the screen's 80 x 23, from column 0, row 0");
     const std::optional<std::vector<std::uint8_t>> sauced = read_bytes(folder.file("sauced.scr"));
     const std::optional<std::vector<std::uint8_t>> plain = read_bytes(folder.file("plain.scr"));
     ASSERT_TRUE(sauced && plain);

@@ -2,7 +2,9 @@
 # tilvern-convert as a whole process: its exit statuses and its lines on
 # standard error and output, standard input and output both ways, devices,
 # a FIFO and a closed pipe as the output, a folder at once, a failed write
-# that leaves the old output whole, and a new output's mode.
+# that leaves the old output whole, a new output's mode, art drawn whole or
+# cut to the screen, lettering against figlet, and SAUCE details against
+# ansilove -s.
 # Usage: convert_runs.sh <tilvern-convert> <the project's version>
 set -euo pipefail
 convert=$1
@@ -184,4 +186,54 @@ run --to png --output-folder nowhere screens/end-1.scr
 expect_status 1 "a missing output folder"
 expect_error_line "a missing output folder" "tilvern-convert: cannot write to nowhere: No such file or directory"
 
-echo "PASS: tilvern-convert's exit statuses, messages, pipes, devices, folders and failed writes"
+# Art taller than the screen: a PNG of it whole, streamed through a pipe
+# too; a screen file of its window, with the line that says so; a window
+# past its cells refused.
+python3 -c '
+import sys
+sys.stdout.buffer.write(b"".join(b"\x1b[1;3%dmrow %d\r\n" % (row % 8, row) for row in range(59)))' >tall.ans
+png_height() { python3 -c 'import struct, sys; print(struct.unpack(">II", open(sys.argv[1], "rb").read()[16:24]))' "$1"; }
+run tall.ans tall.png
+expect_status 0 "tall art as a PNG"
+[[ ! -s err && $(png_height tall.png) == "(640, 944)" ]] || fail "tall art's PNG is $(png_height tall.png): $(cat err)"
+"$convert" --to png tall.ans - | cmp -s tall.png - || fail "tall art's PNG through a pipe differs"
+run --from-row 0 tall.ans window.png
+[[ $(png_height window.png) == "(640, 368)" ]] || fail "a window's PNG is $(png_height window.png)"
+run tall.ans tall.scr
+expect_status 0 "tall art to a screen file"
+[[ $(cat err) == "tilvern-convert: tall.ans: art of 80 x 59 cells cut to the screen's 80 x 23, from column 0, row 0" ]] ||
+  fail "the cut was told as '$(cat err)'"
+run --from-row 59 tall.ans tall.scr
+expect_status 1 "a window past the art"
+expect_error_line "a window past the art" \
+  "tilvern-convert: tall.ans: art of 80 x 59 cells has none in the screen's window from column 0, row 59"
+
+# Lettering: what figlet prints, colour aside, and a TheDraw-free font
+# that is built in.
+if [[ -r /usr/share/figlet/standard.flf ]] && command -v figlet >/dev/null; then
+  "$convert" --font /usr/share/figlet/standard.flf --text 'THE END' --to utf8 - |
+    sed 's/\x1b\[[0-9;]*m//g; s/ *$//' >lettered.txt
+  figlet -f standard -w 1000 'THE END' | sed 's/ *$//' >figlet.txt
+  cmp -s lettered.txt figlet.txt || fail "the lettering differs from figlet's: $(diff lettered.txt figlet.txt)"
+fi
+run --font pc --text 'Hi' hi.png
+[[ $(png_height hi.png) == "(128, 128)" ]] || fail "the built-in font's lettering is $(png_height hi.png)"
+run --font no-such.flf --text 'Hi' hi.ans
+expect_status 1 "a missing font"
+expect_error_line "a missing font" "tilvern-convert: cannot read no-such.flf: No such file or directory"
+
+# The SAUCE record's details, as ansilove reads them.
+"$convert" --title 'The End' --author 'Zoë' --group 'Ænd' screen.scr details.ans
+if command -v ansilove >/dev/null; then
+  ansilove -s details.ans >sauce.txt
+  for field in 'Title: The End' $'Author: Zo\x89' $'Group: \x92nd'; do
+    LC_ALL=C grep -qx "$field *" sauce.txt || fail "ansilove -s read no '$field' in $(cat sauce.txt)"
+  done
+fi
+run --title "$(printf 'x%.0s' {1..36})" screen.scr details.ans
+expect_usage_error "a title too long" "tilvern-convert: option '--title' takes at most 35 characters, not 36"
+run --author '€' screen.scr details.ans
+expect_usage_error "a character code page 437 lacks" \
+  "tilvern-convert: option '--author' holds '€' (U+20AC), which code page 437 lacks"
+
+echo "PASS: tilvern-convert's exit statuses, messages, pipes, devices, folders, failed writes, whole art, lettering and details"

@@ -4,8 +4,9 @@
 
 #include "convert/conversion.h"
 #include "convert/folder_conversion.h"
-#include "convert/output_bytes.h"
 #include "document/screen_file.h"
+#include "formats/format_table.h"
+#include "formats/screen_art.h"
 #include "scratch_folder.h"
 
 #include <algorithm>
@@ -33,7 +34,8 @@ ScreenSnapshot screen_numbered(int number) {
 }
 
 std::vector<std::uint8_t> bytes_as(const ScreenSnapshot& screen, FileFormat format) {
-    const std::optional<FormatBytes> output = output_bytes(screen, format, {}, date);
+    const std::optional<FormatBytes> output = write_format(
+        format, art_of_screen(screen.screen_chr, screen.screen_clr), {.date = date, .picture = {}});
     EXPECT_TRUE(output.has_value());
     return output ? output->bytes : std::vector<std::uint8_t>{};
 }

@@ -6,6 +6,7 @@
 #include "document/screen_file.h"
 #include "document/vga_palette.h"
 #include "scratch_folder.h"
+#include "tests/text_mode/ansilove_picture.h"
 #include "tests/text_mode/picture_reading.h"
 
 #include <gtest/gtest.h>
@@ -122,71 +123,146 @@ TEST(Scale, DrawsEachPixelAsASquare) {
     }
 }
 
-constexpr const char* ansilove = "/usr/bin/ansilove";
+struct SizeCase {
+    std::vector<std::string> options;
+    int width;
+    int height;
+};
 
-// ansilove's picture of the screen's cells as 80-column binary text.
-std::optional<RgbPicture> ansilove_picture(const ScreenSnapshot& screen, bool nine_dot) {
+class PictureSizes : public testing::TestWithParam<SizeCase> {};
+
+// A 4:3 screen's aspect draws 368 lines as 442 in 8-pixel cells and as 497
+// in 9-pixel ones, and the scale applies after.
+TEST_P(PictureSizes, FollowTheCellsTheAspectAndTheScale) {
+    const SizeCase& wanted = GetParam();
+    const std::optional<RgbPicture> picture = converted_picture(line_and_letters(), wanted.options);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, wanted.width);
+    EXPECT_EQ(picture->height, wanted.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PictureSizes,
+                         testing::Values(SizeCase{{}, 640, 368}, SizeCase{{"--aspect"}, 640, 442},
+                                         SizeCase{{"--nine-dot", "--aspect"}, 720, 497},
+                                         SizeCase{{"--nine-dot"}, 720, 368},
+                                         SizeCase{{"--aspect", "--scale=2"}, 1280, 884},
+                                         SizeCase{{"--blink"}, 640, 368}),
+                         [](const auto& info) { return "case_" + std::to_string(info.index); });
+
+TEST(Aspect, RepeatsEachTextLineAsTheRuleSays) {
+    const std::optional<RgbPicture> plain = converted_picture(line_and_letters(), {});
+    const std::optional<RgbPicture> tall = converted_picture(line_and_letters(), {"--aspect"});
+    ASSERT_TRUE(plain && tall);
+    for (int y = 0; y < tall->height; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            ASSERT_EQ(pixel_at(*tall, x, y), pixel_at(*plain, x, y * 5 / 6)) << x << ", " << y;
+        }
+    }
+}
+
+// The converter's picture of the file, named `name`, drawn with the options.
+std::optional<RgbPicture> converted_file_picture(const std::vector<std::uint8_t>& file,
+                                                 const std::string& name,
+                                                 std::vector<std::string> options) {
     const ScratchFolder folder;
-    if (!folder.made() || !write_bytes(folder.file("end.bin"), screen_file_of(screen))) {
+    if (!folder.made() || !write_bytes(folder.file(name), file)) {
         return std::nullopt;
     }
-    // -i: the attribute's top bit is a background colour (no blinking).
-    const std::string command = std::string(ansilove) + " -q -i -c 80 -b " +
-                                (nine_dot ? "9" : "8") + " -o '" + folder.file("end.png") + "' '" +
-                                folder.file("end.bin") + "' > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) {
+    options.push_back(folder.file(name));
+    options.push_back(folder.file("ours.png"));
+    const std::vector<std::string_view> arguments(options.begin(), options.end());
+    const CommandLine line = read_command_line(arguments);
+    if (!std::holds_alternative<ConvertRequest>(line) ||
+        run_conversion(std::get<ConvertRequest>(line), date).exit_status != exit_converted) {
         return std::nullopt;
     }
-    const std::optional<std::vector<std::uint8_t>> png = read_bytes(folder.file("end.png"));
+    const std::optional<std::vector<std::uint8_t>> png = read_bytes(folder.file("ours.png"));
     return png ? decoded_png(*png) : std::nullopt;
 }
 
 constexpr std::uint8_t compared_codes[] = {0, 32, 219, 220, 223};
 
-// The five codes in turn, each in every attribute somewhere.
-ScreenSnapshot blocks_in_every_attribute() {
-    ScreenSnapshot screen;
-    for (std::size_t i = 0; i < screen.screen_chr.bytes().size(); ++i) {
-        screen.screen_chr.bytes()[i] = compared_codes[i % std::size(compared_codes)];
-        screen.screen_clr.bytes()[i] = static_cast<std::uint8_t>(i / std::size(compared_codes));
+// Binary text of 80 columns and the rows given: the five codes in turn,
+// each in every attribute somewhere.
+std::vector<std::uint8_t> blocks_in_every_attribute(int rows) {
+    std::vector<std::uint8_t> cells;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(screen_width * rows); ++i) {
+        cells.push_back(compared_codes[i % std::size(compared_codes)]);
+        cells.push_back(static_cast<std::uint8_t>(i / std::size(compared_codes)));
     }
-    return screen;
+    return cells;
 }
 
-class AgainstAnsilove : public testing::TestWithParam<bool> {};
+bool none(std::uint8_t) { return false; }
+
+// Blinking, ansilove takes 8 from a background past 8 only, so that
+// attributes 128..143 keep dark grey (8) where the PC's blink gives black:
+// those cells are left out.
+bool ansilove_keeps_background_8(std::uint8_t attribute) { return attribute / 16 == 8; }
+
+struct AnsiloveCase {
+    const char* name;
+    int rows;                         // of the binary text's 80 columns
+    std::vector<std::string> options; // the converter's
+    const char* flags;                // ansilove's
+    int height;                       // the pictures'
+    bool (*left_out)(std::uint8_t attribute) = none;
+};
+
+class AgainstAnsilove : public testing::TestWithParam<AnsiloveCase> {};
 
 TEST_P(AgainstAnsilove, DrawsTheBlanksAndBlocksOfEveryAttributeAlike) {
-    if (!fs::exists(ansilove)) {
-        GTEST_SKIP() << ansilove << " is not installed (Debian package ansilove)";
+    if (!ansilove_oracle::installed()) {
+        GTEST_SKIP() << ansilove_oracle::ansilove << " is not installed (Debian package ansilove)";
     }
-    const bool nine_dot = GetParam();
-    const ScreenSnapshot screen = blocks_in_every_attribute();
-    const std::optional<RgbPicture> theirs = ansilove_picture(screen, nine_dot);
+    const AnsiloveCase& wanted = GetParam();
+    const std::vector<std::uint8_t> file = blocks_in_every_attribute(wanted.rows);
+    const std::optional<RgbPicture> theirs =
+        ansilove_oracle::picture_of(file, "end.bin", wanted.flags);
     ASSERT_TRUE(theirs.has_value()) << "ansilove made no picture";
-    const std::optional<RgbPicture> ours = converted_picture(
-        screen, nine_dot ? std::vector<std::string>{"--nine-dot"} : std::vector<std::string>{});
+    const std::optional<RgbPicture> ours = converted_file_picture(file, "end.bin", wanted.options);
     ASSERT_TRUE(ours.has_value());
+    ASSERT_EQ(theirs->height, wanted.height);
     ASSERT_EQ(ours->width, theirs->width);
     ASSERT_EQ(ours->height, theirs->height);
-    const int cell_width = nine_dot ? 9 : 8;
+    const int cell_width = ours->width / screen_width;
     int differing = 0;
+    int compared = 0;
     for (int y = 0; y < ours->height && differing < 10; ++y) {
         for (int x = 0; x < ours->width && differing < 10; ++x) {
-            const std::uint8_t code = screen.screen_chr(x / cell_width, y / 16);
+            const std::size_t cell =
+                static_cast<std::size_t>(y / 16 * screen_width + x / cell_width);
+            if (wanted.left_out(file[2 * cell + 1])) {
+                continue;
+            }
+            ++compared;
             if (pixel_at(*ours, x, y) != pixel_at(*theirs, x, y)) {
                 ++differing;
-                ADD_FAILURE() << "pixel " << x << ", " << y << " (code " << int{code} << ") is "
-                              << testing::PrintToString(pixel_at(*ours, x, y)) << ", ansilove's "
-                              << testing::PrintToString(pixel_at(*theirs, x, y));
+                ADD_FAILURE() << "pixel " << x << ", " << y << " (cell " << x / cell_width << ", "
+                              << y / 16 << ") is " << testing::PrintToString(pixel_at(*ours, x, y))
+                              << ", ansilove's " << testing::PrintToString(pixel_at(*theirs, x, y));
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CellWidths, AgainstAnsilove, testing::Values(false, true),
-                         [](const auto& info) {
-                             return std::string(info.param ? "nine_dot" : "eight_dot");
-                         });
+// -i: ansilove draws the attribute's top bit as a bright background; without
+// it, as blink, which --blink asks of the converter. Art taller than the
+// screen is drawn whole, as tall as ansilove draws it.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AgainstAnsilove,
+    testing::Values(AnsiloveCase{"eight_dot", 23, {}, "-i -c 80 -b 8", 368},
+                    AnsiloveCase{"nine_dot", 23, {"--nine-dot"}, "-i -c 80 -b 9", 368},
+                    AnsiloveCase{
+                        "blink", 23, {"--blink"}, "-c 80 -b 8", 368, ansilove_keeps_background_8},
+                    AnsiloveCase{"blink_nine_dot",
+                                 23,
+                                 {"--blink", "--nine-dot"},
+                                 "-c 80 -b 9",
+                                 368,
+                                 ansilove_keeps_background_8},
+                    AnsiloveCase{"whole_art", 59, {}, "-i -c 80 -b 8", 59 * 16}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tilvern
