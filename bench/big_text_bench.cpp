@@ -28,7 +28,11 @@ constexpr std::u32string_view twenty_characters = U"CONGRATULATIONS 2024";
 // A block font of every letter, each 8 x 6 cells of blocks and blanks, as
 // large as the scene's block fonts run.
 TheDrawFont block_font() {
-    std::vector<std::uint8_t> bytes = {19};
+    std::vector<std::uint8_t> bytes;
+    // Room for it all at once, which also spares GCC 12 a false alarm of
+    // writing past the first small buffer.
+    bytes.reserve(8192);
+    bytes.push_back(19);
     const std::string_view signature = "TheDraw FONTS file\x1A";
     bytes.insert(bytes.end(), signature.begin(), signature.end());
     const std::vector<std::uint8_t> head = {0x55, 0xAA, 0x00, 0xFF, 5, 'B', 'L', 'O', 'C', 'K'};

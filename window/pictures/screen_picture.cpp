@@ -118,7 +118,7 @@ QRect ScreenPicture::show(const Plane& chr, const Plane& clr) {
     if (drawn_ && chr == chr_ && clr == clr_) {
         return {};
     }
-    std::uint8_t* const bits = image_.bits();
+    auto* const pixels = reinterpret_cast<QRgb*>(image_.bits());
     int left = screen_width;
     int top = screen_height;
     int right = -1;
@@ -130,7 +130,7 @@ QRect ScreenPicture::show(const Plane& chr, const Plane& clr) {
             }
             chr_(x, y) = chr(x, y);
             clr_(x, y) = clr(x, y);
-            draw_cell(bits, x, y);
+            draw_cell(pixels, x, y);
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
@@ -166,8 +166,12 @@ void ScreenPicture::copy_aspect_lines(int top_row, int bottom_row) {
     }
 }
 
-const ScreenPicture::Mask& ScreenPicture::mask(std::uint8_t code) {
-    Mask& mask = masks_[code];
+qsizetype ScreenPicture::line_pixels() const {
+    return image_.bytesPerLine() / qsizetype{sizeof(QRgb)};
+}
+
+const CellMask& ScreenPicture::mask(std::uint8_t code) {
+    CellMask& mask = masks_[code];
     if (mask.empty()) {
         mask = made_mask(code);
     }
@@ -176,24 +180,26 @@ const ScreenPicture::Mask& ScreenPicture::mask(std::uint8_t code) {
 
 // PC text mode's bitmap font has its pixels enlarged, so that its strokes
 // stay even at any density.
-ScreenPicture::Mask ScreenPicture::made_mask(std::uint8_t code) const {
+CellMask ScreenPicture::made_mask(std::uint8_t code) const {
     if (look_ == ScreenLook::pc_text) {
         const CellWidth width = geometry_.shape().glyph_cell_width();
-        return enlarged(glyph_table_mask(code, width), QSize(pixels_across(width), glyph_height),
-                        device_cell_size_);
+        return {enlarged(glyph_table_mask(code, width), QSize(pixels_across(width), glyph_height),
+                         device_cell_size_),
+                device_cell_size_.width(), line_pixels()};
     }
     const char32_t character = look_character(look_, code);
-    return render_mask(QString::fromUcs4(&character, 1),
-                       QSizeF(geometry_.cell_width(), screen_cell_height), device_cell_size_,
-                       ratio_);
+    return {render_mask(QString::fromUcs4(&character, 1),
+                        QSizeF(geometry_.cell_width(), screen_cell_height), device_cell_size_,
+                        ratio_),
+            device_cell_size_.width(), line_pixels()};
 }
 
-const ScreenPicture::Ramp& ScreenPicture::ramp(std::uint8_t attribute) {
-    std::unique_ptr<Ramp>& ramp = ramps_[attribute];
+const CoverageRamp& ScreenPicture::ramp(std::uint8_t attribute) {
+    std::unique_ptr<CoverageRamp>& ramp = ramps_[attribute];
     if (ramp == nullptr) {
         const QRgb foreground = colours_[static_cast<std::size_t>(foreground_of(attribute))];
         const QRgb background = colours_[static_cast<std::size_t>(background_of(attribute))];
-        ramp = std::make_unique<Ramp>();
+        ramp = std::make_unique<CoverageRamp>();
         for (int coverage = 0; coverage < 256; ++coverage) {
             (*ramp)[static_cast<std::size_t>(coverage)] = blend(foreground, background, coverage);
         }
@@ -201,18 +207,15 @@ const ScreenPicture::Ramp& ScreenPicture::ramp(std::uint8_t attribute) {
     return *ramp;
 }
 
-void ScreenPicture::draw_cell(std::uint8_t* bits, int x, int y) {
-    const Ramp& colours = ramp(clr_(x, y));
-    const std::uint8_t* coverage = mask(chr_(x, y)).data();
-    const int width = device_cell_size_.width();
-    const qsizetype line_bytes = image_.bytesPerLine();
-    std::uint8_t* const top_left =
-        bits + y * device_cell_size_.height() * line_bytes + x * width * qsizetype{sizeof(QRgb)};
-    for (int row = 0; row < device_cell_size_.height(); ++row) {
-        auto* pixel = reinterpret_cast<QRgb*>(top_left + row * line_bytes);
-        for (int column = 0; column < width; ++column) {
-            pixel[column] = colours[*coverage++];
-        }
+void ScreenPicture::draw_cell(QRgb* pixels, int x, int y) {
+    const std::uint8_t attribute = clr_(x, y);
+    const CellMask& glyph = mask(chr_(x, y));
+    QRgb* const top_left =
+        pixels + y * device_cell_size_.height() * line_pixels() + x * device_cell_size_.width();
+    glyph.fill(top_left, colours_[static_cast<std::size_t>(foreground_of(attribute))],
+               colours_[static_cast<std::size_t>(background_of(attribute))]);
+    if (glyph.has_edges()) {
+        glyph.draw_edges(top_left, ramp(attribute));
     }
 }
 

@@ -2,19 +2,21 @@
 // The whole screen as one picture of 80 x 23 cells of 8 x 16 pixels, or 9 x
 // 16, in one look, at one device pixel ratio. It keeps the codes it shows
 // and redraws only the cells whose character or colour changed, each from
-// its code's glyph mask and its attribute's colour ramp, both made once and
-// kept. With a 4:3 screen's aspect, the lines of the changed rows are then
-// copied, each text line to the lines that show it (ScreenGeometry).
+// its code's glyph mask (CellMask) in its attribute's two colours, and the
+// edge pixels a smooth font covers in part from the attribute's colour
+// ramp, masks and ramps made once and kept. With a 4:3 screen's aspect, the
+// lines of the changed rows are then copied, each text line to the lines
+// that show it (ScreenGeometry).
 
 #include "document/attribute.h"
 #include "document/plane.h"
+#include "window/pictures/cell_mask.h"
 #include "window/pictures/screen_geometry.h"
 #include "window/pictures/screen_look.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include <QImage>
 #include <QRect>
@@ -44,16 +46,11 @@ class ScreenPicture {
     const Plane& clr() const { return clr_; }
 
   private:
-    // One byte of coverage (0..255) per device pixel of a cell, row by row.
-    using Mask = std::vector<std::uint8_t>;
-    // The colour of each coverage, from the background (0) to the text
-    // colour (255).
-    using Ramp = std::array<QRgb, 256>;
-
-    const Mask& mask(std::uint8_t code);
-    Mask made_mask(std::uint8_t code) const;
-    const Ramp& ramp(std::uint8_t attribute);
-    void draw_cell(std::uint8_t* bits, int x, int y);
+    const CellMask& mask(std::uint8_t code);
+    CellMask made_mask(std::uint8_t code) const;
+    const CoverageRamp& ramp(std::uint8_t attribute);
+    void draw_cell(QRgb* pixels, int x, int y);
+    qsizetype line_pixels() const;
     void copy_aspect_lines(int top_row, int bottom_row);
 
     ScreenLook look_;
@@ -61,9 +58,9 @@ class ScreenPicture {
     ScreenGeometry geometry_;
     QSize device_cell_size_;
     std::array<QRgb, colour_count> colours_;
-    std::array<Mask, byte_value_count> masks_;                  // empty until first needed
-    std::array<std::unique_ptr<Ramp>, byte_value_count> ramps_; // null until first needed
-    QImage image_;                                              // each text line once
+    std::array<CellMask, byte_value_count> masks_;                      // empty until first needed
+    std::array<std::unique_ptr<CoverageRamp>, byte_value_count> ramps_; // null until first needed
+    QImage image_;                                                      // each text line once
     QImage aspect_image_; // with the aspect, the picture shown
     Plane chr_;
     Plane clr_;
