@@ -14,8 +14,7 @@
 
 namespace tilvern {
 
-template <class Band>
-class OrderedBands {
+template <class Band> class OrderedBands {
   public:
     // Makes band `number` into the slot given; false when it could not.
     using Make = std::function<bool(int number, Band& band)>;
@@ -24,8 +23,7 @@ class OrderedBands {
 
     // `slots` of at least `threads`, which is at least one.
     OrderedBands(int band_count, int threads, int slots, Make make)
-        : band_count_(band_count), make_(std::move(make)),
-          bands_(static_cast<std::size_t>(slots)),
+        : band_count_(band_count), make_(std::move(make)), bands_(static_cast<std::size_t>(slots)),
           states_(static_cast<std::size_t>(slots), State::empty) {
         workers_.reserve(static_cast<std::size_t>(threads));
         try {

@@ -56,8 +56,8 @@ bool PngWriter::write_header(int width, int height) {
         return false;
     }
     png_set_write_fn(png_, const_cast<PngByteSink*>(&sink_), to_sink, no_flush);
-    png_set_IHDR(png_, info_, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
-                 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png_, info_, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     std::array<png_color, colour_count> palette{};
     std::transform(vga_palette.begin(), vga_palette.end(), palette.begin(), png_colour);

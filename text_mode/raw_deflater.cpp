@@ -13,8 +13,7 @@ constexpr std::size_t flush_room = 16;
 } // namespace
 
 RawDeflater::RawDeflater()
-    : made_(deflateInit2(&stream_, 1, Z_DEFLATED, raw_window_bits, memory_level, Z_RLE) ==
-            Z_OK) {}
+    : made_(deflateInit2(&stream_, 1, Z_DEFLATED, raw_window_bits, memory_level, Z_RLE) == Z_OK) {}
 
 RawDeflater::~RawDeflater() {
     if (made_) {

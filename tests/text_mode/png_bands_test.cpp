@@ -38,19 +38,21 @@ std::span<const std::uint8_t> line_of(const ColourPicture& picture, int y) {
 
 PictureBandSource bands_of(const ColourPicture& picture) {
     return [&picture]() -> PictureLineSource {
-        return [&picture](int y) { return line_of(picture, y); };
+        return [&picture](int y) {
+            return line_of(picture, y);
+        };
     };
 }
 
 std::optional<PngBytes> banded_png(const ColourPicture& picture, PngBanding banding) {
     PngBytes bytes;
-    const bool written = write_png_in_bands(picture.width, picture.height, bands_of(picture),
-                                            [&bytes](std::span<const std::uint8_t> more) {
-                                                bytes.insert(bytes.end(), more.begin(),
-                                                             more.end());
-                                                return true;
-                                            },
-                                            banding);
+    const bool written = write_png_in_bands(
+        picture.width, picture.height, bands_of(picture),
+        [&bytes](std::span<const std::uint8_t> more) {
+            bytes.insert(bytes.end(), more.begin(), more.end());
+            return true;
+        },
+        banding);
     return written ? std::optional<PngBytes>(bytes) : std::nullopt;
 }
 
@@ -125,19 +127,20 @@ TEST_P(PngBands, HoldTheFilteredRowsOfThePictureWrittenALineAtATime) {
 // Heights a multiple of the band and not, a band of one line, one band
 // taller than the picture, one row, odd widths, and more threads than
 // bands.
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, PngBands,
-    testing::Values(BandedCase{640, 368, {100, 3}}, BandedCase{640, 400, {100, 4}},
-                    BandedCase{640, 32, {1, 8}}, BandedCase{7, 13, {5, 2}},
-                    BandedCase{5, 1, {4, 3}}, BandedCase{1, 1, {1, 1}},
-                    BandedCase{641, 1000, {64, 8}}, BandedCase{2000, 9, {3, 1}},
-                    BandedCase{80, 50, {200, 4}}),
-    [](const auto& info) {
-        const BandedCase& banded = info.param;
-        return std::to_string(banded.width) + "x" + std::to_string(banded.height) + "_by_" +
-               std::to_string(banded.banding.lines_per_band) + "_on_" +
-               std::to_string(banded.banding.threads);
-    });
+INSTANTIATE_TEST_SUITE_P(Sizes, PngBands,
+                         testing::Values(BandedCase{640, 368, {100, 3}},
+                                         BandedCase{640, 400, {100, 4}},
+                                         BandedCase{640, 32, {1, 8}}, BandedCase{7, 13, {5, 2}},
+                                         BandedCase{5, 1, {4, 3}}, BandedCase{1, 1, {1, 1}},
+                                         BandedCase{641, 1000, {64, 8}},
+                                         BandedCase{2000, 9, {3, 1}}, BandedCase{80, 50, {200, 4}}),
+                         [](const auto& info) {
+                             const BandedCase& banded = info.param;
+                             return std::to_string(banded.width) + "x" +
+                                    std::to_string(banded.height) + "_by_" +
+                                    std::to_string(banded.banding.lines_per_band) + "_on_" +
+                                    std::to_string(banded.banding.threads);
+                         });
 
 // Text tall enough is written in bands, each drawing its own lines.
 TEST(PngBandsOfText, DecodeToTheTextDrawnALineAtATime) {
@@ -204,15 +207,17 @@ TEST(PngBandsFailing, OnALineOfAnotherWidthOrAColourPastTheSixteen) {
                 return y == 333 ? std::span<const std::uint8_t>(*wrong) : line_of(picture, y);
             };
         };
-        EXPECT_FALSE(write_png_in_bands(
-            picture.width, picture.height, bands,
-            [](std::span<const std::uint8_t>) { return true; }, {10, 4}));
+        EXPECT_FALSE(write_png_in_bands(picture.width, picture.height, bands,
+                                        [](std::span<const std::uint8_t>) { return true; },
+                                        {10, 4}));
     }
 }
 
 TEST(PngBandsFailing, ForAPictureWithoutPixels) {
     const ColourPicture picture{};
-    const auto sink = [](std::span<const std::uint8_t>) { return true; };
+    const auto sink = [](std::span<const std::uint8_t>) {
+        return true;
+    };
     EXPECT_FALSE(write_png_in_bands(0, 5, bands_of(picture), sink, {1, 1}));
     EXPECT_FALSE(write_png_in_bands(5, 0, bands_of(picture), sink, {1, 1}));
 }
@@ -236,9 +241,8 @@ TEST(PngBandSources, AreAskedForTheirBandFromTheLineAbove) {
             return line_of(picture, y);
         };
     };
-    ASSERT_TRUE(write_png_in_bands(
-        picture.width, picture.height, bands, [](std::span<const std::uint8_t>) { return true; },
-        {10, 3}));
+    ASSERT_TRUE(write_png_in_bands(picture.width, picture.height, bands,
+                                   [](std::span<const std::uint8_t>) { return true; }, {10, 3}));
     std::sort(asked.begin(), asked.end());
     ASSERT_EQ(asked.size(), 10u);
     for (std::size_t band = 0; band < asked.size(); ++band) {
