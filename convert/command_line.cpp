@@ -41,7 +41,14 @@ struct GivenOptions {
     std::vector<std::string_view> files;
 };
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Built by appending, as "'" + text + "'" draws GCC 12's false -Wrestrict
+// alarm in an optimised build.
+std::string quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '\'').append(text).append(1, '\'');
+    return quoted;
+}
 
 // What an option does with its value (a switch is given none): nothing
 // once taken, else what is wrong with the value.
