@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,12 +79,32 @@ void remove_leftovers(const QDir& folder, const QString& recovery_file) {
     }
 }
 
+// Whether the editor that named the recovery file "<pid>-<start>.recovery"
+// has no process any more.
+bool namer_is_gone(const QString& recovery_file) {
+    const QString name = QFileInfo(recovery_file).fileName();
+    bool read = false;
+    const qint64 pid = name.left(name.indexOf(u'-')).toLongLong(&read);
+    return read && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 // The lock, when its editor is gone. Only a dead owner makes it stale, never
-// its age: an editor may run for days.
+// its age: an editor may run for days. An editor killed while it wrote its
+// lock leaves one that names no owner, which the toolkit would then keep
+// for ever; such a lock is stale once no process has the id in the file's
+// name.
 std::unique_ptr<QLockFile> take_stale_lock(const QString& recovery_file) {
     auto lock = std::make_unique<QLockFile>(recovery_lock_path(recovery_file));
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
+    if (lock->tryLock(0)) {
+        return lock;
+    }
+    qint64 owner = 0;
+    QString host;
+    QString application;
+    if (lock->error() != QLockFile::LockFailedError ||
+        lock->getLockInfo(&owner, &host, &application) || !namer_is_gone(recovery_file) ||
+        !lock->removeStaleLockFile() || !lock->tryLock(0)) {
         return nullptr;
     }
     return lock;

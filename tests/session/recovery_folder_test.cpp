@@ -90,6 +90,34 @@ TEST_F(RecoveryFolderTest, OffersOnlyTheGoneOfSeveral) {
     EXPECT_EQ(paths(left_recovery_files(folder.path())), QStringList{gone});
 }
 
+// An editor killed while it wrote its lock leaves one that names no owner:
+// stale once no process has the id the file's name gives, kept while one
+// does.
+TEST_F(RecoveryFolderTest, ALockThatNamesNoOwnerIsStaleOnceTheNamedProcessIsGone) {
+    struct Case {
+        QString name;
+        bool offered;
+    };
+    const QString alive = QStringLiteral("%1-7.recovery").arg(::getpid());
+    for (const Case& torn :
+         {Case{QStringLiteral("999999999-7.recovery"), true}, Case{alive, false}}) {
+        const QString path = put_recovery_file(torn.name);
+        QFile lock_file(recovery_lock_path(path));
+        ASSERT_TRUE(lock_file.open(QIODevice::WriteOnly)); // empty, as a kill leaves it
+        lock_file.close();
+        std::vector<LeftRecoveryFile> left = left_recovery_files(folder.path());
+        EXPECT_EQ(paths(left), torn.offered ? QStringList{path} : QStringList{})
+            << torn.name.toStdString();
+        for (LeftRecoveryFile& file : left) {
+            remove_left_recovery_file(file);
+        }
+        EXPECT_EQ(QFile::exists(recovery_lock_path(path)), !torn.offered)
+            << torn.name.toStdString();
+        QFile::remove(path);
+        QFile::remove(recovery_lock_path(path));
+    }
+}
+
 // The lock found is held until the file is dealt with: a second editor
 // starting meanwhile does not offer it too.
 TEST_F(RecoveryFolderTest, AFoundFileIsNotFoundTwice) {
