@@ -131,6 +131,24 @@ class BigTextTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Tab runs through the controls row by row; the outline style takes the
+    // focus only for an outline font, and Place once there is something to
+    // place.
+    void tab_runs_through_the_controls_in_their_rows() {
+        BigTextFixture fixture;
+        QStringList visited;
+        QWidget* widget = fixture.window->font_list;
+        do {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+                widget->window() == fixture.window) {
+                visited.append(widget->objectName());
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != fixture.window->font_list);
+        QCOMPARE(visited, (QStringList{"font_list", "font_file_button", "text_box", "colour_box",
+                                       "to_column_box", "to_row_box", "cancel_button"}));
+    }
+
     void opens_with_the_built_in_font_and_nothing_to_place() {
         BigTextFixture fixture;
         BigTextForm* window = fixture.window;

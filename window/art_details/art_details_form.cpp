@@ -3,6 +3,7 @@
 #include "window/art_details/art_details_layout.h"
 #include "window/controls/code_page_437_text.h"
 #include "window/controls/controls.h"
+#include "window/controls/focus_order.h"
 #include "window/pictures/fonts.h"
 #include "window/platform/app_icon.h"
 
@@ -58,10 +59,7 @@ ArtDetailsForm::ArtDetailsForm(QWidget* parent, const ArtDetails& details)
     setFixedSize(art_details_client_size);
     setModal(true);
     save_button->setDefault(true);
-    setTabOrder(title_box, author_box);
-    setTabOrder(author_box, group_box);
-    setTabOrder(group_box, save_button);
-    setTabOrder(save_button, cancel_button);
+    set_focus_order(this, art_details_layout);
     check_boxes();
 
     for (QLineEdit* box : {title_box, author_box, group_box}) {

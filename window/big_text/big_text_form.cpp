@@ -8,6 +8,7 @@
 #include "window/big_text/big_text_layout.h"
 #include "window/big_text/lettering_preview.h"
 #include "window/controls/controls.h"
+#include "window/controls/focus_order.h"
 #include "window/pictures/fonts.h"
 #include "window/platform/app_icon.h"
 
@@ -124,15 +125,7 @@ BigTextForm::BigTextForm(QWidget* parent, ScreenSession& session, MessageSeam& m
     for (QLineEdit* box : {outline_box, to_column_box, to_row_box}) {
         box->setText(QStringLiteral("0"));
     }
-    QWidget* previous = nullptr;
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             font_list, font_file_button, text_box, colour_box, outline_box, to_column_box,
-             to_row_box, place_button, cancel_button}) {
-        if (previous != nullptr) {
-            setTabOrder(previous, widget);
-        }
-        previous = widget;
-    }
+    set_focus_order(this, big_text_layout);
 
     for (QLineEdit* box : {text_box, colour_box, outline_box}) {
         connect(box, &QLineEdit::textChanged, this, &BigTextForm::show_lettering);
